@@ -1,0 +1,52 @@
+// The two drives that programs see. C:\KRAV\ is the data directory and D:\KRAV\ the disc; nothing
+// else exists on either. Names ignore case, and no path can lead off its drive.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace krav {
+
+constexpr std::string_view kDataDirectory = "C:\\KRAV\\";
+constexpr std::string_view kDiscDirectory = "D:\\KRAV\\";
+
+struct HostFolders {
+  std::filesystem::path data;
+  std::filesystem::path disc;
+};
+
+class Drives {
+ public:
+  static constexpr int kPathNotFound = 3;
+
+  explicit Drives(HostFolders folders);
+
+  char GetDrive() const { return current_ == 0 ? 'C' : 'D'; }
+  // Without drive and leading backslash, so empty at the root.
+  std::string GetDir() const;
+  // False for an empty text. A letter that names no drive changes nothing.
+  bool SelectDrive(std::string_view drive);
+  // 0, or kPathNotFound.
+  int ChangeDirectory(std::string_view path);
+
+  // Where a path lies on the host, whether or not the file is there.
+  std::optional<std::filesystem::path> HostPath(std::string_view path) const;
+  const HostFolders& folders() const { return folders_; }
+
+ private:
+  struct Place {
+    int drive = 0;
+    std::vector<std::string> names;
+  };
+  std::optional<Place> Parse(std::string_view path) const;
+  std::optional<std::filesystem::path> HostPath(const Place& place) const;
+
+  HostFolders folders_;
+  int current_ = 0;
+  std::vector<std::string> directories_[2] = {{"KRAV"}, {}};
+};
+
+}  // namespace krav

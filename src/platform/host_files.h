@@ -1,0 +1,43 @@
+// Files of the host, read whole and replaced whole. Failures are thrown as FileError.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/drives.h"
+
+namespace krav {
+
+// The data directory from the environment, and the disc from the running executable.
+HostFolders DefaultHostFolders();
+
+bool IsHostFile(const std::filesystem::path& file);
+std::string ReadHostFile(const std::filesystem::path& file);
+// Writes to a temporary name, flushes, and renames.
+void WriteHostFile(const std::filesystem::path& file, std::string_view bytes);
+void DeleteHostFile(const std::filesystem::path& file);
+
+// New contents by file name, or none for a file that is to go.
+using FileChanges = std::map<std::string, std::optional<std::string>>;
+
+// Changes several files of a folder in one step: the changes are first laid down beside them, and
+// a run that dies after that is completed by the next.
+void CommitChanges(const std::filesystem::path& folder, const FileChanges& changes);
+void FinishInterruptedChanges(const std::filesystem::path& folder);
+
+// Creates a folder if need be and keeps other copies of the game out of it.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int descriptor_ = -1;
+};
+
+}  // namespace krav

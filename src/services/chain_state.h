@@ -1,0 +1,55 @@
+// The one record that survives a hand-over. What must outlast the run goes into the player's files.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "services/location.h"
+
+namespace krav {
+
+// Whole dollars.
+using Money = std::int64_t;
+
+enum class SoundsMode { None = 0, Digitized = 1, PcSpeaker = 2 };
+constexpr int kMaxVoiceVolume = 9;
+
+struct ChainState {
+  // Where the user started from, and where the installation lies.
+  std::string startDrive;
+  std::string startDir;
+  std::string dataDir;
+  std::string mediaDir1;
+  std::string mediaDir2;
+  std::string programDir;
+  int mouseXScale = 0;
+
+  int playerNumber = 0;  // 1 to 6, or 0 while nobody is selected
+  std::int32_t bankroll = 0;
+  int stakeUnit = 0;  // coin, small bet, big blind or table number, by the program it is meant for
+  int bookNumber = 0;
+  Location location = Location::Entrance;
+  std::string dealerName;
+
+  bool suppressDebugBanner = false;
+  bool soundDebug = false;
+  bool forcePcSpeaker = false;
+  SoundsMode soundsMode = SoundsMode::None;
+  int voiceVolume = 0;
+  bool soundBoardPresent = false;
+  bool digitizedWanted = false;
+  bool digitizedActive = false;
+  bool musicDevicePresent = false;
+  bool musicWanted = false;
+  bool musicActive = false;
+  bool musicPlaying = false;
+
+  // The bankroll is stored in 32 bits, and stops at their limits.
+  void AddToBankroll(Money amount) {
+    bankroll =
+        static_cast<std::int32_t>(std::clamp<Money>(bankroll + amount, INT32_MIN, INT32_MAX));
+  }
+};
+
+}  // namespace krav

@@ -1,0 +1,56 @@
+// Files, by the paths that programs use. A file is read or written whole, and a write that fails
+// leaves the old one as it was.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/drives.h"
+#include "platform/fatal_error.h"
+#include "platform/host_files.h"
+#include "services/chain_state.h"
+
+namespace krav {
+
+class Files {
+ public:
+  Files(const Drives& drives, const ChainState& state) : drives_(drives), state_(state) {}
+
+  // Extensions are given with their dot.
+  std::string DataFilePath(std::string_view stem, std::string_view extension) const;
+  std::string PlayerFilePath(int playerNumber, std::string_view extension) const;
+  // Of the selected player.
+  std::string PlayerFilePath(std::string_view extension) const;
+  std::string WorkFilePath(std::string_view stem) const;
+  std::string ImageFilePath(std::string_view stem) const;
+  // In the first media directory if the file is there, else in the second.
+  std::string MediaFilePath(std::string_view name) const;
+
+  bool FileExists(std::string_view path) const;
+  // These throw FileError.
+  std::string ReadFile(std::string_view path) const;
+  void WriteFile(std::string_view path, std::string_view bytes);
+  void DeleteFile(std::string_view path);  // a missing file is no error
+
+  // Makes all the writes and deletions of `changes` one step: even if the process is killed, the
+  // next run finds either all of them done or none.
+  void Together(const std::function<void()>& changes);
+
+  // The path as the user knows it, for messages.
+  std::string HostName(std::string_view path) const;
+  // The error to throw for a file whose contents make no sense.
+  FatalError Damaged(std::string_view path, std::string_view reason) const;
+
+ private:
+  void Change(std::string_view path, std::optional<std::string> bytes);
+  // What the step under way has done to a file, if anything.
+  const std::optional<std::string>* Staged(const std::filesystem::path& file) const;
+
+  const Drives& drives_;
+  const ChainState& state_;
+  std::optional<FileChanges> staged_;
+};
+
+}  // namespace krav

@@ -1,0 +1,132 @@
+// The screen: two pages of sixteen colours, and all that can be drawn on them. Everything clips.
+//
+// The window is brought up to date only when a program waits, so whatever is drawn between two
+// waits appears at once. The back page is needed only to keep a picture, or to draw across a pause.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "platform/device.h"
+#include "services/font.h"
+#include "services/picture.h"
+
+namespace krav {
+
+enum class ScreenMode {
+  Table,  // 640x350
+  Scene,  // 320x200
+  Text,   // 80 columns, 25 rows
+};
+
+enum class Page { Front = 0, Back = 1 };
+
+constexpr int kCellSize = 8;
+
+// A character's place, counted from 1.
+struct Cell {
+  int row = 1;
+  int column = 1;
+
+  constexpr Point topLeft() const { return {(column - 1) * kCellSize, (row - 1) * kCellSize}; }
+};
+
+struct Ink {
+  Colour foreground = Colour::LightGrey;
+  Colour background = Colour::Black;
+};
+
+enum class Blend { Opaque, And };
+
+class Screen {
+ public:
+  explicit Screen(Device& device);
+
+  // A change of mode clears both pages, draws on and shows the front one, and resets the palette.
+  // Asking for the present mode does nothing.
+  void SetMode(ScreenMode mode);
+  ScreenMode mode() const { return mode_; }
+  Rect bounds() const { return pages_[0].bounds(); }
+
+  void SetDrawPage(Page page) { drawPage_ = page; }
+  void ShowPage(Page page);
+  // Draws on and shows the same page.
+  void UsePage(Page page);
+  void CopyPage(Page from, Page to);
+  const Picture& page(Page which) const { return pages_[static_cast<int>(which)]; }
+
+  void SetPalette(std::initializer_list<std::pair<Colour, Shade>> changes);
+  void ResetPalette();
+  const Palette& palette() const { return palette_; }
+
+  // Also sends the text cursor home.
+  void Clear(Colour colour = Colour::Black);
+  void Plot(Point at, Colour colour);
+  void Line(Point from, Point to, Colour colour);
+  void Box(Rect box, Colour colour);
+  void FillBox(Rect box, Colour colour);
+  void FramedBox(Rect box, Colour fill, Colour frame);
+  // Round on the display: the radius is the horizontal one.
+  void Circle(Point centre, int radius, Colour colour);
+  void FillCircle(Point centre, int radius, Colour colour);
+  // Floods outwards from a point until it meets the border colour.
+  void Paint(Point from, Colour fill, Colour border);
+  // Pen strokes such as "c15 u2 m+30,-4 bu3 p15,15" (see pen.h), turned anticlockwise by some
+  // degrees. Returns where the pen stops.
+  Point DrawStrokes(Point from, Colour colour, std::string_view strokes, int turn = 0);
+  // A framed box over whole text cells.
+  void DrawPanel(Cell topLeft, Cell bottomRight, Colour frame, Colour fill, Size frameWidth = {});
+
+  // What lies outside the screen is taken as black.
+  Picture ScreenToBuffer(Rect area) const;
+  void BufferToScreen(const Picture& buffer, Point at, Blend blend = Blend::Opaque);
+  // Draws a picture from the disc. Where it is transparent, the background stays.
+  void DrawSprite(const Picture& picture, Point at);
+
+  void TextAtPixel(std::string_view text, Point at, Ink ink);
+  void TextAtCell(std::string_view text, Cell at, Ink ink) { TextAtPixel(text, at.topLeft(), ink); }
+  // Writes lines at the text cursor as a terminal does, wrapping and scrolling.
+  void Print(std::string_view lines);
+
+  // Hands the visible page to the device if it has changed.
+  void Present();
+
+ private:
+  const Picture& drawn() const { return page(drawPage_); }
+  // The page being drawn, noted as changed.
+  Picture& canvas();
+  // A pixel's width over its height.
+  double aspect() const;
+
+  Device& device_;
+  Font font_;
+  ScreenMode mode_ = ScreenMode::Text;
+  std::array<Picture, 2> pages_;
+  Page drawPage_ = Page::Front;
+  Page shownPage_ = Page::Front;
+  Palette palette_ = kDefaultPalette;
+  int cursorRow_ = 1;
+  bool changed_ = true;
+};
+
+// Puts an area back as it was when it goes out of scope: for whatever is shown only for a moment.
+class [[nodiscard]] KeptArea {
+ public:
+  explicit KeptArea(Screen& screen) : KeptArea(screen, screen.bounds()) {}
+  KeptArea(Screen& screen, Rect area)
+      : screen_(screen), at_(area.topLeft()), kept_(screen.ScreenToBuffer(area)) {}
+  KeptArea(const KeptArea&) = delete;
+  KeptArea& operator=(const KeptArea&) = delete;
+  ~KeptArea() { Restore(); }
+
+  void Restore() const { screen_.BufferToScreen(kept_, at_); }
+
+ private:
+  Screen& screen_;
+  Point at_;
+  Picture kept_;
+};
+
+}  // namespace krav
