@@ -64,6 +64,9 @@ class Speaker {
   virtual void StopMusic() {}
 };
 
+// Tells the user's terminal what has gone wrong.
+void PrintComplaint(std::string_view message);
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -86,8 +89,7 @@ class Device {
   virtual Speaker* OpenSpeaker() = 0;
 
   virtual void Note(const Happening&) {}
-  // One line for the user's terminal.
-  virtual void Complain(std::string_view message);
+  virtual void Complain(std::string_view message) { PrintComplaint(message); }
 };
 
 }  // namespace krav

@@ -24,6 +24,9 @@ class Drives {
 
   explicit Drives(HostFolders folders);
 
+  // Where the launcher itself seems to lie.
+  static std::string ProgramPath() { return std::string(kDataDirectory) + "KRAV.EXE"; }
+
   char GetDrive() const { return current_ == 0 ? 'C' : 'D'; }
   // Without drive and leading backslash, so empty at the root.
   std::string GetDir() const;

@@ -45,6 +45,7 @@ class Files {
 
  private:
   void Change(std::string_view path, std::optional<std::string> bytes);
+  bool isDataFile(const std::filesystem::path& file) const;
   // What the step under way has done to a file, if anything.
   const std::optional<std::string>* Staged(const std::filesystem::path& file) const;
 

@@ -62,6 +62,7 @@ class Input {
  private:
   std::optional<Gesture> WaitForPlayer(Duration deadline);
   std::optional<Gesture> TakeGesture();
+  Key TakeKey();
   Buttons TakePresses();
   void Nap();
 

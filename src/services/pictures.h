@@ -24,7 +24,8 @@ class ImageArchive {
 
   ImageArchive(const Files& files, std::string_view stem, Complaints complaints = kUsualComplaints);
 
-  // Records are counted from 1.
+  // Records are counted from 1. A single picture is read as the whole of its file.
+  static constexpr int kWholeFile = 0;
   Picture Load(int record) const;
 
  private:

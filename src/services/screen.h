@@ -99,6 +99,7 @@ class Screen {
   Picture& canvas();
   // A pixel's width over its height.
   double aspect() const;
+  int verticalRadius(int radius) const;
 
   Device& device_;
   Font font_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,7 +60,7 @@ class Services {
   Sound sound;
 
  private:
-  void LoadAndUnwind(std::string_view directory, std::string_view name);
+  [[noreturn]] void LoadAndUnwind(std::string_view directory, std::string_view name);
   int ReportFatal(std::string_view message);
 
   std::string commandTail_;

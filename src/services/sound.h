@@ -67,8 +67,8 @@ class Sound {
     Duration Advance(Duration now);
   };
   struct Fade {
-    int from = 100;
-    int to = 100;
+    double from = 1;
+    double to = 1;
     Duration start{};
     Duration end{};
 

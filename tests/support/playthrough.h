@@ -2,9 +2,10 @@
 // when the game next waits for the player, or has ended.
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
-#include <semaphore>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,10 +54,14 @@ class Playthrough : private Script {
   const ChainState& state() { return services().state; }
 
  private:
+  // The game runs on a thread of its own, but never at the same time as the test.
+  enum class Turn { Game, Player };
+
   std::optional<std::string> NextCommand() override;
   void Note(const Happening& happening) override;
   void Complain(std::string_view message) override;
-  void AwaitGame();
+  void PassTurn(Turn to);
+  void AwaitTurn(Turn of);
 
   ScriptRun run_;
   std::vector<Happening> happenings_;
@@ -67,8 +72,9 @@ class Playthrough : private Script {
   std::string command_;
   std::optional<int> status_;
   std::exception_ptr failure_;
-  std::binary_semaphore gamesTurn_{0};
-  std::binary_semaphore playersTurn_{0};
+  std::mutex mutex_;
+  std::condition_variable turnPassed_;
+  Turn turn_ = Turn::Game;
   std::thread game_;
 };
 

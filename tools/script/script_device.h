@@ -18,7 +18,7 @@ class Script {
   // Called whenever the game waits for the player. None closes the window.
   virtual std::optional<std::string> NextCommand() = 0;
   virtual void Note(const Happening& happening) = 0;
-  virtual void Complain(std::string_view message);
+  virtual void Complain(std::string_view message) { PrintComplaint(message); }
 };
 
 // A command that makes no sense. It is the script's fault, so the game does not catch it.
@@ -55,13 +55,8 @@ class ScriptDevice : public Device {
   void Complain(std::string_view message) override { script_.Complain(message); }
 
  private:
-  // What a command has set to happen at some moment: input, or a screenshot.
-  struct Cue {
-    InputEvent event;
-    std::string shot;
-  };
-
   void Obey(const std::string& line, Duration when);
+  void TakeDueShots();
 
   ScriptMachine machine_;
   Script& script_;
@@ -69,7 +64,8 @@ class ScriptDevice : public Device {
   Frame frame_;
   Duration now_{};
   Duration quietUntil_{};  // the script is letting time pass
-  std::multimap<Duration, Cue> cues_;
+  std::multimap<Duration, InputEvent> inputs_;
+  std::multimap<Duration, std::string> shots_;
 };
 
 }  // namespace krav

@@ -7,6 +7,7 @@
 
 #include "script/script_device.h"
 #include "services/services.h"
+#include "standins/installer/installer.h"
 
 namespace krav {
 
@@ -41,6 +42,7 @@ class ScriptRun {
   RunOptions options_;
   ScriptDevice device_;
   Services services_;
+  Installer installer_;
 };
 
 }  // namespace krav

@@ -1,0 +1,24 @@
+// What a benchmark is. To add one, define a constant of this type in a file of this folder.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace krav::benchmark {
+
+struct Benchmark {
+  // Joins the list of all benchmarks.
+  Benchmark(std::string_view ownName, std::function<void()> body);
+
+  std::string_view name;
+  std::function<void()> run;
+};
+
+// Prints a figure beside what it should be, such as "under 5".
+void Report(std::string_view what, double figure, std::string_view unit, std::string_view goal);
+
+double SecondsTaken(const std::function<void()>& work);
+// Of a process, or of this one.
+double ResidentMiB(int process = 0);
+
+}  // namespace krav::benchmark

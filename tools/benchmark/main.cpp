@@ -1,0 +1,55 @@
+// krav-benchmark [NAME...]: measures speed and memory. Those that open a window need a display.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "benchmark/benchmark.h"
+
+namespace krav::benchmark {
+namespace {
+
+std::map<std::string_view, const Benchmark*>& All() {
+  static std::map<std::string_view, const Benchmark*> all;
+  return all;
+}
+
+}  // namespace
+
+Benchmark::Benchmark(std::string_view ownName, std::function<void()> body)
+    : name(ownName), run(std::move(body)) {
+  All()[name] = this;
+}
+
+void Report(std::string_view what, double figure, std::string_view unit, std::string_view goal) {
+  std::printf("  %-48s %9.2f %-10s %s\n", std::string(what).c_str(), figure,
+              std::string(unit).c_str(), std::string(goal).c_str());
+  std::fflush(stdout);
+}
+
+double SecondsTaken(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ResidentMiB(int process) {
+  std::ifstream status("/proc/" + (process == 0 ? "self" : std::to_string(process)) + "/status");
+  double kiB = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmRSS:") status >> kiB;
+  }
+  return kiB / 1024;
+}
+
+}  // namespace krav::benchmark
+
+int main(int argc, char** argv) {
+  for (const auto& [name, benchmark] : krav::benchmark::All()) {
+    if (argc > 1 && std::find(argv + 1, argv + argc, name) == argv + argc) continue;
+    std::printf("%s\n", std::string(name).c_str());
+    benchmark->run();
+  }
+}
