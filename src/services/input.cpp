@@ -66,6 +66,7 @@ void Input::ForgetKeys() {
 
 int Input::MouseReset() {
   ForgetPresses();
+  lastPress_ = inbox_.leftPressAt = {};
   MouseHide();
   return device_.HasMouse() ? kMouseButtons : 0;
 }

@@ -53,7 +53,8 @@ class Input {
   Point LastPressPosition() const { return lastPress_; }
   Point PointerPosition() const { return inbox_.pointer; }
 
-  // Forgets presses and hides the pointer. Returns the number of buttons, 0 without a mouse.
+  // Forgets presses, even where the last one was, and hides the pointer. Returns the number of
+  // buttons, 0 without a mouse.
   int MouseReset();
   void MouseShow() { device_.ShowPointer(true); }
   void MouseHide() { device_.ShowPointer(false); }

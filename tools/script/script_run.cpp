@@ -1,12 +1,29 @@
 #include "script/script_run.h"
 
 #include "common/saves/installation.h"
+#include "common/saves/players.h"
+#include "common/saves/selection.h"
+#include "common/saves/trip.h"
 #include "launcher/launcher.h"
 
 namespace krav {
 namespace {
 
-constexpr int kDefaultBankroll = 5000;
+// Adds plain players until the list has one with this number.
+void RegisterUpTo(Files& files, int playerNumber) {
+  constexpr const char* kLastNames[kMaxPlayers] = {"One", "Two", "Three", "Four", "Five", "Six"};
+  std::vector<PlayerRecord> players = ReadPlayers(files);
+  if (std::ssize(players) >= playerNumber) return;
+  while (std::ssize(players) < std::min(playerNumber, kMaxPlayers)) {
+    players.push_back({.firstName = "Player",
+                       .lastName = kLastNames[players.size()],
+                       .city = "Springfield",
+                       .state = "Ohio",
+                       .sex = "M",
+                       .age = "35"});
+  }
+  WritePlayers(files, players);
+}
 
 // The lowest stake that the hub would start a program with.
 int DefaultStake(std::string_view program) {
@@ -28,13 +45,13 @@ ScriptRun::ScriptRun(const HostFolders& folders, RunOptions options, Script& scr
 
 int ScriptRun::Play() {
   const auto first = [this](Services& services) {
-    if (options_.start.empty() && !options_.code) {
+    // The menu fills ChainState itself, from what the launcher tells it.
+    if ((options_.start.empty() || options_.start == "game") && !options_.code) {
       installer_.Install(services);
       launcher::Run(services);
     }
     Prepare();
     if (options_.code) return options_.code(services);
-    if (options_.start == "game") launcher::Run(services);
     services.HandOver(options_.start);
   };
   return services_.Run(first, launcher::Run);
@@ -56,10 +73,12 @@ void ScriptRun::FillChainState() {
   LoadInstallation(services_.files, state);
   services_.sound.SoundInit();
 
-  state.playerNumber = options_.player;
-  state.soundsMode = SoundsMode::Digitized;
-  state.voiceVolume = 6;
-  state.bankroll = options_.bankroll.value_or(kDefaultBankroll);
+  state.bankroll = kStartingCash;
+  if (options_.player != 0) {
+    RegisterUpTo(services_.files, options_.player);
+    SelectPlayer(services_.files, state, options_.player);
+  }
+  state.bankroll = options_.bankroll.value_or(state.bankroll);
   state.stakeUnit = options_.stake.value_or(DefaultStake(options_.start));
   state.location = static_cast<Location>(options_.location);
   state.bookNumber = options_.book;

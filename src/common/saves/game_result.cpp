@@ -1,0 +1,71 @@
+#include "common/saves/game_result.h"
+
+#include <charconv>
+
+#include "common/saves/line_file.h"
+
+namespace krav {
+namespace {
+
+constexpr Money kLargestAmount = 1'000'000'000'000;
+constexpr int kLastCard = 52;
+
+std::string WorkFile(const Files& files) { return files.WorkFilePath("tempfile"); }
+
+std::string StartLine(const GameResult& result) {
+  if (result.gameCode == GameCode::Satellite) return "0";
+  if (result.gameCode == GameCode::Championship) return "";
+  return result.startTime.text();
+}
+
+// Where hh:mm:ss has no number, it counts as 0.
+TimeOfDay ReadStartTime(LineReader& lines) {
+  const std::string text = lines.Text();
+  const auto number = [&](std::size_t at, int limit) {
+    const std::string digits = text.substr(std::min(at, text.size()), 2);
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (value < 0 || value >= limit) throw lines.Damaged("is not a time of day");
+    return value;
+  };
+  return {.hour = number(0, 24), .minute = number(3, 60), .second = number(6, 61)};
+}
+
+}  // namespace
+
+void WriteGameResult(Files& files, const GameResult& result) {
+  LineWriter()
+      .Text(StartLine(result))
+      .Whole(result.buyIn)
+      .Whole(result.cashOut)
+      .Whole(static_cast<int>(result.gameCode))
+      .Save(files, WorkFile(files));
+}
+
+std::optional<GameResult> ReadGameResult(const Files& files) {
+  if (!files.FileExists(WorkFile(files))) return std::nullopt;
+  LineReader lines(files, WorkFile(files));
+  const GameResult result = {
+      .startTime = ReadStartTime(lines),
+      .buyIn = lines.Whole<Money>(0, kLargestAmount),
+      .cashOut = lines.Whole<Money>(0, kLargestAmount),
+      .gameCode = GameCode{lines.Whole(1, kGameCodes)},
+  };
+  lines.ExpectEnd();
+  return result;
+}
+
+void WriteChampionCards(Files& files, ChampionCards cards) {
+  LineWriter().Whole(cards[0]).Whole(cards[1]).Save(files, WorkFile(files));
+}
+
+ChampionCards ReadChampionCards(const Files& files) {
+  LineReader lines(files, WorkFile(files));
+  const ChampionCards cards = {lines.Whole(1, kLastCard), lines.Whole(1, kLastCard)};
+  lines.ExpectEnd();
+  return cards;
+}
+
+void DeleteWorkFile(Files& files) { files.DeleteFile(WorkFile(files)); }
+
+}  // namespace krav

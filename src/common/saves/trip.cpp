@@ -1,0 +1,87 @@
+#include "common/saves/trip.h"
+
+#include "common/saves/line_file.h"
+#include "common/saves/little_endian.h"
+#include "common/saves/player_files.h"
+
+namespace krav {
+namespace {
+
+constexpr double kLongestTrip = 1e6;
+constexpr std::size_t kBankrollSize = sizeof(std::int32_t);
+
+constexpr bool IsGuestRoom(int number) {
+  const int floor = number / 100;
+  const int door = number % 100;
+  return floor >= 10 && floor <= 21 && floor != 13 && door >= 1 && door <= 20;
+}
+
+// Empty when the file is absent. Only the first record is used.
+std::string ReadBankrollRecords(const Files& files) {
+  const std::string path = files.PlayerFilePath(kSavedBankrollFile);
+  if (!files.FileExists(path)) return {};
+  std::string bytes = files.ReadFile(path);
+  if (bytes.empty() || bytes.size() % kBankrollSize != 0) {
+    throw files.Damaged(path, "it has the wrong length");
+  }
+  return bytes;
+}
+
+}  // namespace
+
+AdventureState ReadAdventureState(const Files& files) {
+  AdventureState adventure;
+  if (!HasPlayerFile(files, kAdventureStateFile)) return adventure;
+  LineReader lines(files, files.PlayerFilePath(kAdventureStateFile));
+  adventure.roomNumber = lines.Whole(0, INT16_MAX);
+  if (adventure.roomNumber != 0 && !IsGuestRoom(adventure.roomNumber)) {
+    throw lines.Damaged("is not a room of the hotel");
+  }
+  adventure.ticketSold = lines.Flag();
+  adventure.magazineFound = lines.Flag();
+  for (bool& bought : adventure.bookFlags) bought = lines.Flag();
+  lines.ExpectEnd();
+  return adventure;
+}
+
+void WriteAdventureState(Files& files, const AdventureState& adventure) {
+  LineWriter lines;
+  lines.Whole(adventure.roomNumber).Flag(adventure.ticketSold).Flag(adventure.magazineFound);
+  for (const bool bought : adventure.bookFlags) lines.Flag(bought);
+  lines.Save(files, files.PlayerFilePath(kAdventureStateFile));
+}
+
+double ReadTripHours(const Files& files) {
+  if (!HasPlayerFile(files, kTripHoursFile)) return 0;
+  LineReader lines(files, files.PlayerFilePath(kTripHoursFile));
+  const double tripHours = lines.Fraction(0, kLongestTrip);
+  lines.ExpectEnd();
+  return tripHours;
+}
+
+void WriteTripHours(Files& files, double tripHours) {
+  LineWriter().Fraction(tripHours).Save(files, files.PlayerFilePath(kTripHoursFile));
+}
+
+std::optional<std::int32_t> ReadSavedBankroll(const Files& files) {
+  const std::string records = ReadBankrollRecords(files);
+  if (records.empty()) return std::nullopt;
+  return static_cast<std::int32_t>(FromLittleEndian<std::uint32_t>(records));
+}
+
+void WriteSavedBankroll(Files& files, std::int32_t bankroll) {
+  std::string records = ReadBankrollRecords(files);
+  records.replace(0, kBankrollSize, ToLittleEndian(static_cast<std::uint32_t>(bankroll)));
+  files.WriteFile(files.PlayerFilePath(kSavedBankrollFile), records);
+}
+
+void EndTrip(Files& files) {
+  files.Together([&] {
+    for (const std::string_view extension :
+         {kAdventureStateFile, kTripHoursFile, kSatelliteStateFile, kTournamentStateFile}) {
+      DeletePlayerFile(files, extension);
+    }
+  });
+}
+
+}  // namespace krav

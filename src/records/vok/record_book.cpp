@@ -1,0 +1,52 @@
+#include "records/vok/record_book.h"
+
+#include "records/vok/pages.h"
+
+namespace krav::vok {
+namespace {
+
+constexpr int kOpeningTicks = 12;
+constexpr int kClosingTicks = 6;
+constexpr int kRightPageLeft = 315;
+
+// Null when the player closes the book.
+const Entry* ChooseEntry(Input& input) {
+  while (true) {
+    input.ForgetPresses();
+    const Gesture gesture = input.WaitKeyOrClick();
+    if (gesture.key == Key::Esc || gesture.right) return nullptr;
+    if (!gesture.left) continue;
+    if (gesture.at.x < kRightPageLeft) return nullptr;
+    for (const Entry& entry : kIndex) {
+      if (entry.zone.surrounds(gesture.at)) return &entry;
+    }
+  }
+}
+
+}  // namespace
+
+void Run(Services& services) {
+  services.ProgramStartup();
+  Screen& screen = services.screen;
+  const PlayerRecord player = ReadPlayerRecord(services.files, services.state.playerNumber);
+  const LifetimeTotals totals = ReadLifetimeTotals(services.files);
+
+  screen.SetMode(ScreenMode::Table);
+  services.input.MouseReset();
+  DrawCover(screen);
+  services.clock.PauseTicks(kOpeningTicks);
+
+  DrawIndex(screen, player);
+  while (const Entry* entry = ChooseEntry(services.input)) {
+    DrawEntry(screen, *entry, FiguresOf(totals, entry->first, entry->last));
+    services.input.WaitKeyOrClick();
+    DrawIndex(screen, player);
+  }
+
+  DrawCover(screen);
+  services.clock.PauseTicks(kClosingTicks);
+  services.state.location = Location::Room;
+  services.HandOver("casino");
+}
+
+}  // namespace krav::vok
