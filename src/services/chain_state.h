@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,15 @@ using Money = std::int64_t;
 
 enum class SoundsMode { None = 0, Digitized = 1, PcSpeaker = 2 };
 constexpr int kMaxVoiceVolume = 9;
+
+// What a computer player may announce in words of their own.
+enum class SeatAction { Call, Raise, Bet, AllIn, Fold, Lose, Won };
+constexpr std::size_t kSeatActions = 7;
+
+struct SeatVoice {
+  std::string character;                      // two letters, or none for the human
+  std::array<int, kSeatActions> lastTakes{};  // so that a phrase is varied
+};
 
 struct ChainState {
   // Where the user started from, and where the installation lies.
@@ -44,6 +54,13 @@ struct ChainState {
   bool musicWanted = false;
   bool musicActive = false;
   bool musicPlaying = false;
+
+  // The talk at a poker table; see seat_voices.h.
+  std::array<SeatVoice, 10> seatVoiceCodes;  // by seat, from 1
+  int voiceTableState = 0;                   // counts the hands
+  bool actionClipsEnabled = false;
+  int actionClipParity = 0;  // 1 when it is the odd seats' turn to talk
+  std::array<int, kSeatActions> actionClipsLeft{};
 
   // The bankroll is stored in 32 bits, and stops at their limits.
   void AddToBankroll(Money amount) {

@@ -1,0 +1,99 @@
+#include "common/speech/balloon.h"
+
+#include "common/speech/speech.h"
+#include "common/text/layout.h"
+
+namespace krav {
+namespace {
+
+constexpr int kPanelTop = 8;
+constexpr Size kPanelSize = {159, 151};
+constexpr Point kPortraitInPanel = {18, 12};
+
+constexpr Cell kAfterText = {12, 28};
+constexpr Ink kInk = {Colour::Black, Colour::White};
+constexpr Point kTailRoot = {216, 89};
+constexpr Point kTailTip = {246, 89};
+constexpr int kTailHalfWidth = 4;
+
+constexpr int kOpeningTicks = 2;
+constexpr int kBreathTicks = 9;
+constexpr int kMouthDelay = 1500;
+// A line of fewer mouth moves is left up a little longer, to be read.
+constexpr int kLongLineMoves = 8;
+constexpr int kReadingTicks = 22;
+
+class Portrait {
+ public:
+  Portrait(Services& services, const std::string& speaker, Point at)
+      : services_(services),
+        closed_(services.LoadImage(speaker)),
+        open_(services.LoadImage(speaker + "2")),
+        at_(at) {}
+
+  void CloseMouth() const { services_.screen.DrawSprite(closed_, at_); }
+  void OpenMouth() const { services_.screen.DrawSprite(open_, at_); }
+
+  void Talk(int mouthMoves) const {
+    OpenMouth();
+    for (int move = 1; move < mouthMoves; ++move) {
+      CloseMouth();
+      services_.clock.DelayLoop(kMouthDelay);
+      OpenMouth();
+      services_.clock.DelayLoop(kMouthDelay);
+    }
+    CloseMouth();
+  }
+
+ private:
+  Services& services_;
+  Picture closed_;
+  Picture open_;
+  Point at_;
+};
+
+void DrawLine(Screen& screen, const std::string& line) {
+  const std::string text = " " + line + " ";
+  const Cell start = {kAfterText.row, kAfterText.column - TextLength(text)};
+  const Rect band =
+      Rect::At(start.topLeft() - Point{0, kCellSize}, {TextWidth(text), 3 * kCellSize});
+  screen.FillBox(band, kInk.background);
+  screen.TextAtCell(text, start, kInk);
+  for (int y = -kTailHalfWidth; y <= kTailHalfWidth; ++y) {
+    screen.Line(kTailRoot + Point{0, y}, kTailTip, kInk.background);
+  }
+}
+
+}  // namespace
+
+void ShowBalloon(Services& services, const Speech& speech, BalloonStyle style,
+                 const std::function<void(std::string_view line)>& speak) {
+  Screen& screen = services.screen;
+  const Rect panel = Rect::At({style.panelLeft, kPanelTop}, kPanelSize);
+  const Portrait portrait(services, speech.speaker, panel.topLeft() + kPortraitInPanel);
+  services.clock.PauseTicks(kOpeningTicks);
+
+  const KeptArea kept(screen);
+  screen.FramedBox(panel, Colour::LightGrey, Colour::Black);
+  portrait.CloseMouth();
+  for (const std::string& line : speech.lines) {
+    services.clock.PauseTicks(kBreathTicks);
+    speak(line);
+    DrawLine(screen, line);
+    portrait.Talk(speech.mouthMoves);
+  }
+  if (speech.mouthMoves < kLongLineMoves) services.clock.PauseTicks(kReadingTicks);
+  if (style.staysUntilSpoken) services.sound.WaitSoundEnd();
+}
+
+void InterludeSpeechBalloon(Services& services, const Speech& speech, const Matchers& matchers) {
+  ShowBalloon(services, speech, {.staysUntilSpoken = false}, [&](std::string_view line) {
+    SpeakSentence(services, speech.speaker, line, matchers);
+  });
+}
+
+void EndingSpeechBalloon(Services& services, const Speech& speech) {
+  InterludeSpeechBalloon(services, speech, {MatchHostPhrases});
+}
+
+}  // namespace krav

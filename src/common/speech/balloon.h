@@ -1,0 +1,38 @@
+// A speaker's portrait with a speech balloon, over the table screen for as long as the speech
+// takes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/speech/matchers.h"
+#include "services/services.h"
+
+namespace krav {
+
+struct Speech {
+  // Names the voice, and the two portraits: NAME with the mouth closed and NAME2 with it open.
+  std::string speaker;
+  // Of up to 25 characters. Each is written over the one before, so pad a shorter one with blanks.
+  std::vector<std::string> lines;
+  int mouthMoves = 1;  // for each line
+};
+
+struct BalloonStyle {
+  int panelLeft = 248;
+  bool staysUntilSpoken = true;
+};
+
+// `speak` is given each line as it appears.
+void ShowBalloon(Services& services, const Speech& speech, BalloonStyle style,
+                 const std::function<void(std::string_view line)>& speak);
+
+// InterludeSpeechBalloon(services, {"mesquit", {"We need a player", "from this table "}, 4},
+//                        {MatchAnnouncerPhrases, MatchHighCardMoves});
+void InterludeSpeechBalloon(Services& services, const Speech& speech, const Matchers& matchers);
+// The host, at the end of a trip.
+void EndingSpeechBalloon(Services& services, const Speech& speech);
+
+}  // namespace krav
