@@ -18,7 +18,8 @@ struct Benchmark {
 void Report(std::string_view what, double figure, std::string_view unit, std::string_view goal);
 
 double SecondsTaken(const std::function<void()>& work);
-// Of a process, or of this one.
+// These are of a process, or of this one.
+double PercentOfACore(const std::function<void()>& during, int process = 0);
 double ResidentMiB(int process = 0);
 
 }  // namespace krav::benchmark

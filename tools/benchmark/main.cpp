@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -33,6 +34,19 @@ double SecondsTaken(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PercentOfACore(const std::function<void()>& during, int process) {
+  clockid_t processor{};
+  clock_getcpuclockid(process, &processor);
+  const auto secondsUsed = [=] {
+    timespec used{};
+    clock_gettime(processor, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+  };
+  const double before = secondsUsed();
+  const double seconds = SecondsTaken(during);
+  return 100 * (secondsUsed() - before) / seconds;
 }
 
 double ResidentMiB(int process) {

@@ -1,0 +1,112 @@
+// The real window, on a virtual display with no graphics card.
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "benchmark/benchmark.h"
+#include "launcher/launcher.h"
+#include "platform/module.h"
+#include "platform/sdl/sdl_device.h"
+#include "standins/installer/installer.h"
+#include "support/process.h"
+#include "support/sandbox.h"
+
+namespace krav::benchmark {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kStarts = 9;
+
+// The median time from a new process to its _exit.
+double SecondsToExit(const std::function<void()>& child) {
+  std::vector<double> times;
+  for (int i = 0; i < kStarts; ++i) {
+    times.push_back(SecondsTaken([&] {
+      const pid_t id = fork();
+      if (id == 0) child();
+      waitpid(id, nullptr, 0);
+    }));
+  }
+  std::ranges::sort(times);
+  return times[kStarts / 2];
+}
+
+[[noreturn]] void ShowBareWindow() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1280, 960, 0);
+  SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 1);
+  SDL_UpdateWindowSurface(window);
+  _exit(0);
+}
+
+[[noreturn]] void ShowFirstPicture(const Sandbox& sandbox) {
+  const auto desktop = OpenSdlDevice();
+  Services services(*desktop, sandbox.folders());
+  services.pump.SetBackgroundWork([]() -> Duration { _exit(0); });
+  Installer installer;
+  installer.Install(services);
+  _exit(services.Run(launcher::Run, launcher::Run));
+}
+
+void MeasureStart() {
+  const Sandbox sandbox;
+  const double bare = SecondsToExit(ShowBareWindow);
+  const double game = SecondsToExit([&] { ShowFirstPicture(sandbox); });
+  Report("bare SDL window, libraries loaded", bare * 1000, "ms", "");
+  Report("first picture, against a bare window", game / bare, "times", "under 1.5");
+}
+
+void MeasureWaiting(const std::string& what, const std::string& audioDriver,
+                    std::string_view goal) {
+  const Sandbox sandbox;
+  const Process game("env SDL_AUDIODRIVER=" + audioDriver + " KRAV_DATA=" +
+                     Quoted(sandbox.folders().data) + " " + Quoted(KRAV_BUILD "/bin/krav"));
+  std::this_thread::sleep_for(5s);
+  Report("processor, " + what, PercentOfACore([] { std::this_thread::sleep_for(5s); }, game.id()),
+         "%", goal);
+  Report("resident, " + what, ResidentMiB(game.id()), "MiB", "at most 32");
+}
+
+void MeasureFrames() {
+  constexpr int kFrames = 200;
+  const Sandbox sandbox;
+  const auto desktop = OpenSdlDevice();
+  Services services(*desktop, sandbox.folders());
+  services.screen.SetMode(ScreenMode::Table);
+  const double seconds = SecondsTaken([&] {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      services.screen.Clear(static_cast<Colour>(frame % 16));
+      services.screen.Present();
+    }
+  });
+  Report("a wholly changed frame at 1280x960", seconds * 1000 / kFrames, "ms", "under 8");
+}
+
+void MeasureHandOvers() {
+  const Sandbox sandbox;
+  double slowest = 0;
+  for (const auto& file : std::filesystem::directory_iterator(sandbox.folders().disc)) {
+    if (file.path().extension() != ".chn") continue;
+    slowest = std::max(slowest, SecondsTaken([&] { const Module module(file, "KravMain"); }));
+  }
+  Report("loading and unloading the slowest program", slowest * 1000, "ms", "under 5");
+}
+
+const Benchmark kWindow("window", [] {
+  const VirtualDisplay display;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  MeasureStart();
+  MeasureWaiting("waiting with no sound card", "none", "under 1");
+  MeasureWaiting("waiting with music", "dummy", "under 3");
+  MeasureFrames();
+});
+
+const Benchmark kHandOver("hand-over", MeasureHandOvers);
+
+}  // namespace
+}  // namespace krav::benchmark
