@@ -1,0 +1,46 @@
+#include "casino/casino.h"
+
+#include "casino/hub.h"
+#include "casino/scene_loop.h"
+#include "casino/visit.h"
+
+namespace krav::casino {
+namespace {
+
+void RequirePictures(Services& services) {
+  if (services.files.FileExists(services.files.ImageFilePath("casino"))) return;
+  services.sound.Beep();
+  throw FatalError(
+      "FILE: CASINO.IMG not found\n"
+      "\n"
+      "Check available hard drive space (2.6MB free space required)\n"
+      "and reinstall KRAV per instructions in manual.");
+}
+
+// A run that has been nowhere yet starts at the front desk, or at the elevators after check-in.
+Location StartingLocation(const Hub& hub) {
+  if (hub.location() != Location::Entrance && IsInHotel(hub.location())) return hub.location();
+  return hub.adventure.roomNumber == 0 ? Location::FrontDesk : Location::Elevators;
+}
+
+}  // namespace
+
+void Run(Services& services) {
+  services.ProgramStartup();
+  RequirePictures(services);
+  Hub hub(services);
+  // However the run is cut short, the player has called it a day.
+  try {
+    SettleVisit(hub);
+    services.screen.SetMode(ScreenMode::Scene);
+    SceneLoop(hub, hub.GoTo({StartingLocation(hub), Spot::Centre, Side::Right}));
+  } catch (const WindowClosed&) {
+    hub.SavePlayerState();
+    throw;
+  } catch (const FatalError&) {
+    hub.SavePlayerState();
+    throw;
+  }
+}
+
+}  // namespace krav::casino

@@ -1,0 +1,10 @@
+// The hotel and its casino, to which a trip returns between all its games and outings.
+#pragma once
+
+#include "services/services.h"
+
+namespace krav::casino {
+
+[[noreturn]] void Run(Services& services);
+
+}  // namespace krav::casino

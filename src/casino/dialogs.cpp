@@ -1,0 +1,45 @@
+#include "casino/dialogs.h"
+
+#include "common/dialogs/button_bar.h"
+#include "common/dialogs/button_column.h"
+#include "common/effects/wipes.h"
+#include "common/text/layout.h"
+
+namespace krav::casino {
+namespace {
+
+constexpr int kBarMiddle = 161;
+constexpr int kBarTop = 167;
+constexpr int kTitleY = 18;
+
+}  // namespace
+
+bool ChoiceButtons(Services& services, std::string_view yes, std::string_view no) {
+  ButtonBar bar;
+  bar.labels = {std::string(yes), std::string(no)};
+  bar.origin = {CentredBarX(bar.labels, kBarMiddle), kBarTop};
+  return ChooseButton(services, bar) == 0;
+}
+
+std::optional<int> SelectMenu(Services& services, std::string_view title, std::string_view subtitle,
+                              std::vector<std::string> items) {
+  Screen& screen = services.screen;
+  if (screen.mode() == ScreenMode::Scene) ClosingBoxWipe(services);
+  screen.SetMode(ScreenMode::Table);
+  screen.SetPalette({{Colour::Blue, Shade::Navy}});
+  screen.FramedBox(screen.bounds(), Colour::Blue, Colour::LightBlue);
+  screen.TextAtPixel(title, {CentredX(title), kTitleY}, {Colour::LightBlue, Colour::Blue});
+  items.emplace_back("NEVER MIND");
+  const std::vector<Rect> buttons = DrawButtonColumn(screen, subtitle, items);
+
+  std::optional<int> choice;
+  while (!choice) {
+    services.input.ForgetPresses();
+    choice = PressColumnButton(services, buttons, services.input.WaitLeftPress());
+  }
+  if (*choice + 1 < std::ssize(items)) return choice;
+  screen.SetMode(ScreenMode::Scene);
+  return std::nullopt;
+}
+
+}  // namespace krav::casino

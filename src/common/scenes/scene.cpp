@@ -1,0 +1,21 @@
+#include "common/scenes/scene.h"
+
+namespace krav {
+
+void ShowScenePicture(Screen& screen, const Picture& picture) {
+  screen.SetMode(ScreenMode::Scene);
+  screen.Clear();
+  screen.DrawSprite(picture, kSceneCorner);
+}
+
+void DrawWithin(Screen& screen, Rect window, const Picture& picture, Point at) {
+  const Rect shown = window.clippedTo(picture.bounds() + at);
+  for (int y = shown.top; y <= shown.bottom; ++y) {
+    for (int x = shown.left; x <= shown.right; ++x) {
+      const Colour colour = picture[Point{x, y} - at];
+      if (colour != picture.transparent) screen.Plot({x, y}, colour);
+    }
+  }
+}
+
+}  // namespace krav
