@@ -17,8 +17,8 @@ constexpr Cell kFirstLineAt = {5, 12};
 constexpr Cell kPageNumberAt = {42, 60};
 constexpr int kFootRuleY = 319;
 
-std::vector<std::string> Apology(std::string_view reason) {
-  std::vector<std::string> lines = {"Sorry, this text cannot be read.", ""};
+std::vector<std::string> Apology(std::string_view name, std::string_view reason) {
+  std::vector<std::string> lines = {"Sorry, " + std::string(name) + " cannot be read.", ""};
   for (std::size_t at = 0; at < reason.size(); at += kLineLength) {
     lines.emplace_back(reason.substr(at, kLineLength));
   }
@@ -32,7 +32,7 @@ std::vector<std::string> ReadLines(const Services& services, const PagedText& te
     lines.resize(std::min(lines.size(), text.maxLines));
     return lines;
   } catch (const FileError& error) {
-    return Apology(error.what());
+    return Apology(text.name, error.what());
   }
 }
 

@@ -1,25 +1,16 @@
 #include "common/saves/lifetime.h"
 
-#include <bit>
 #include <cmath>
 
 #include "common/saves/line_file.h"
-#include "common/saves/little_endian.h"
+#include "platform/little_endian.h"
 #include "common/saves/player_files.h"
 
 namespace krav {
 namespace {
 
-constexpr std::size_t kTotalsSize = 2 * sizeof(double) * kGameCodes;
+constexpr std::size_t kRecordSize = 2 * sizeof(double);
 constexpr double kLargestTotal = 1e15;
-
-double TakeDouble(std::string_view& bytes) {
-  const auto bits = FromLittleEndian<std::uint64_t>(bytes);
-  bytes.remove_prefix(sizeof bits);
-  return std::bit_cast<double>(bits);
-}
-
-std::string BytesOf(double number) { return ToLittleEndian(std::bit_cast<std::uint64_t>(number)); }
 
 // Written so that a NaN fails.
 bool IsPlausible(GameTotal total) {
@@ -34,10 +25,11 @@ LifetimeTotals ReadLifetimeTotals(const Files& files) {
   const std::string path = files.PlayerFilePath(kLifetimeTotalsFile);
   if (!files.FileExists(path)) return totals;
   const std::string bytes = files.ReadFile(path);
-  if (bytes.size() != kTotalsSize) throw files.Damaged(path, "it has the wrong length");
+  if (bytes.size() != kRecordSize * kGameCodes) throw files.Damaged(path, "it has the wrong length");
   std::string_view rest = bytes;
   for (GameTotal& total : totals.games) {
-    total = {.timeOrEntries = TakeDouble(rest), .wonLost = TakeDouble(rest)};
+    total = {ReadLittleEndian<double>(rest), ReadLittleEndian<double>(rest, sizeof(double))};
+ rest.remove_prefix(kRecordSize);
     if (!IsPlausible(total)) throw files.Damaged(path, "a total is out of range");
   }
   return totals;
@@ -46,7 +38,7 @@ LifetimeTotals ReadLifetimeTotals(const Files& files) {
 void WriteLifetimeTotals(Files& files, const LifetimeTotals& totals) {
   std::string bytes;
   for (const GameTotal& total : totals.games) {
-    bytes += BytesOf(total.timeOrEntries) + BytesOf(total.wonLost);
+    bytes += LittleEndian(total.timeOrEntries) + LittleEndian(total.wonLost);
   }
   files.WriteFile(files.PlayerFilePath(kLifetimeTotalsFile), bytes);
 }

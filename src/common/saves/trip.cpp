@@ -1,7 +1,7 @@
 #include "common/saves/trip.h"
 
 #include "common/saves/line_file.h"
-#include "common/saves/little_endian.h"
+#include "platform/little_endian.h"
 #include "common/saves/player_files.h"
 
 namespace krav {
@@ -66,12 +66,12 @@ void WriteTripHours(Files& files, double tripHours) {
 std::optional<std::int32_t> ReadSavedBankroll(const Files& files) {
   const std::string records = ReadBankrollRecords(files);
   if (records.empty()) return std::nullopt;
-  return static_cast<std::int32_t>(FromLittleEndian<std::uint32_t>(records));
+  return ReadLittleEndian<std::int32_t>(records);
 }
 
 void WriteSavedBankroll(Files& files, std::int32_t bankroll) {
   std::string records = ReadBankrollRecords(files);
-  records.replace(0, kBankrollSize, ToLittleEndian(static_cast<std::uint32_t>(bankroll)));
+  records.replace(0, kBankrollSize, LittleEndian(bankroll));
   files.WriteFile(files.PlayerFilePath(kSavedBankrollFile), records);
 }
 

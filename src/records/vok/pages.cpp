@@ -29,13 +29,13 @@ struct TitleLine {
 constexpr TitleLine kTitlePage[] = {
     {4, "T A R R A V E L", Colour::Red},
     {6, "O F   P O K E R", Colour::Red},
-    {12, "Dravic's Sandcrest Hotel & Casino", kOrange},
+    {11, "Dravic's Sandcrest Hotel & Casino", kOrange},
     {13, "One Busted Flush Boulevard", kOrange},
-    {14, "Las Vegas, Nevada", kOrange},
-    {16, "Front desk: dial ACE-HIGH", kOrange},
-    {17, "Poker room: dial FULL-HOUSE", kOrange},
-    {23, "LIFETIME GAMING STATISTICS", Colour::Black},
-    {26, "for", Colour::Black},
+    {15, "Las Vegas, Nevada", kOrange},
+    {17, "Front desk: dial ACE-HIGH", kOrange},
+    {19, "Poker room: dial FULL-HOUSE", kOrange},
+    {24, "LIFETIME GAMING STATISTICS", Colour::Black},
+    {27, "for", Colour::Black},
 };
 
 constexpr Ink OnPaper(Colour colour) { return {colour, Colour::White}; }
@@ -63,7 +63,7 @@ void DrawBlankPages(Screen& screen) {
 }
 
 void DrawPlayerName(Screen& screen, const PlayerRecord& player) {
-  constexpr int kNameRow = 29;
+  constexpr int kNameRow = 30;
   constexpr int kPageColumns = 34;
   const auto write = [&](const std::string& text, int row) {
     CentredText(screen, text, row, OnPaper(Colour::Blue), kLeftMiddle);
@@ -113,7 +113,7 @@ void DrawIndex(Screen& screen, const PlayerRecord& player) {
   for (const TitleLine& line : kTitlePage) {
     CentredText(screen, line.text, line.row, OnPaper(line.colour), kLeftMiddle);
   }
-  for (const int row : {9, 20}) DrawOrnament(screen, row, kLeftMiddle, OnPaper(Colour::LightGrey));
+  for (const int row : {9, 21}) DrawOrnament(screen, row, kLeftMiddle, OnPaper(Colour::LightGrey));
   DrawPlayerName(screen, player);
 
   DrawHeading(screen, "I N D E X");
@@ -126,10 +126,12 @@ void DrawEntry(Screen& screen, const Entry& entry, const Figures& figures) {
     DrawHeading(screen, std::string(entry.name).append(entry.aside));
   } else {
     DrawHeading(screen, entry.name, 3);
-    DrawHeading(screen, entry.subtitle);
+    DrawHeading(screen, entry.subtitle, 5);
   }
   DrawMoneyLine(screen, 10, "WON/LOST         : ", figures.wonLost);
-  DrawOrnament(screen, 17, kRightMiddle, OnPaper(Colour::LightGrey));
+  for (const int middle : {kLeftMiddle, kRightMiddle}) {
+ DrawOrnament(screen, 21, middle, OnPaper(Colour::LightGrey));
+}
   if (entry.measure == Measure::MoneyOnly) return;
 
   const bool hours = entry.measure == Measure::Hours;

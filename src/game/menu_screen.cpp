@@ -1,0 +1,80 @@
+#include "game/menu_screen.h"
+
+#include <optional>
+
+#include "common/dialogs/button_column.h"
+#include "common/text/layout.h"
+
+namespace krav::game {
+namespace {
+
+constexpr Rect kFooter = {0, 300, 639, 349};
+constexpr Ink kSmallPrint = {Colour::LightGrey, kNavy};
+constexpr int kWarningRow = 20;
+constexpr Rect kWarningPlaque = {44, 142, 595, 185};
+
+// Diamonds, stitched like the padding of a card room's door.
+void DrawQuilting(Screen& screen) {
+  constexpr Size kDiamond = {40, 40};
+  for (int y = 0; y < kFooter.top; y += kDiamond.height) {
+    for (int x = 0; x < kFooter.right; x += kDiamond.width) {
+      const Rect tile = Rect::At({x, y}, kDiamond);
+      screen.Line(tile.topLeft(), {tile.right, tile.bottom}, Colour::Black);
+      screen.Line({tile.left, tile.bottom}, {tile.right, tile.top}, Colour::Black);
+      screen.FillBox(Rect::At(tile.centre(), {2, 2}), Colour::LightBlue);
+    }
+  }
+}
+
+void UseMenuPalette(Screen& screen) {
+  screen.ResetPalette();
+  screen.SetPalette({{kNavy, Shade::Navy}, {kCream, Shade::Cream}});
+}
+
+std::optional<int> ItemForKey(Key key, int itemCount) {
+  if (key == Key::Esc) return itemCount - 1;
+  const int item = CharacterOf(key) - '1';
+  if (item >= 0 && item < itemCount) return item;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void DrawBackdrop(Services& services, Point logoAt) {
+  Screen& screen = services.screen;
+  UseMenuPalette(screen);
+  screen.Clear(kNavy);
+  DrawQuilting(screen);
+  screen.Box(screen.bounds(), Colour::LightBlue);
+  screen.DrawSprite(services.LoadImage("krav"), logoAt);
+  screen.FramedBox(kFooter, kNavy, Colour::LightBlue);
+  CentredText(screen, "The Tarravel of Poker Adventure, from Vorell", 40, kSmallPrint);
+  CentredText(screen, "Every dollar here is play money, and every player is make-believe.", 42,
+              kSmallPrint);
+}
+
+void DrawPlaque(Screen& screen, Rect area) {
+  screen.FillBox(area + Point{4, 3}, Colour::Black);
+  screen.FramedBox(area, kNavy, Colour::LightBlue);
+}
+
+int MainMenu(Services& services, const Menu& menu) {
+  DrawBackdrop(services);
+  const std::vector<Rect> buttons = DrawButtonColumn(services.screen, menu.title, menu.items);
+  if (!menu.warning.empty()) DrawPlaque(services.screen, kWarningPlaque);
+  for (int row = kWarningRow; const std::string& line : menu.warning) {
+    CentredText(services.screen, line, row, kSmallPrint);
+    row += 2;
+  }
+
+  std::optional<int> choice;
+  while (!choice) {
+    const Gesture gesture = services.input.WaitKeyOrClick();
+    choice = gesture.key != Key::None
+                 ? ItemForKey(gesture.key, static_cast<int>(buttons.size()))
+                 : PressColumnButton(services, buttons, services.input.LastPressPosition());
+  }
+  return *choice;
+}
+
+}  // namespace krav::game

@@ -1,0 +1,67 @@
+#include "game/start_up.h"
+
+#include "common/saves/game_result.h"
+#include "common/saves/installation.h"
+#include "common/saves/players.h"
+#include "game/command_line.h"
+#include "game/credits.h"
+#include "game/music.h"
+#include "game/title.h"
+
+namespace krav::game {
+namespace {
+
+void Announce(Services& services, std::string_view message) {
+  services.screen.Print(message);
+  services.input.WaitClick();
+}
+
+std::string CurrentDirectory(const Drives& drives) {
+  const std::string directory = drives.GetDir();
+  return drives.GetDrive() + (":\\" + directory) + (directory.empty() ? "" : "\\");
+}
+
+void FindInstallation(Services& services, const Switches& switches) {
+  ChainState& state = services.state;
+  const Drives& drives = services.drives;
+  const bool startedHere = switches.startDrive.empty();
+  state.startDrive = startedHere ? std::string(1, drives.GetDrive()) : switches.startDrive;
+  state.startDir = startedHere ? drives.GetDir() : switches.startDir;
+  state.dataDir = switches.dataDir.empty() ? CurrentDirectory(drives) : switches.dataDir;
+
+  const Files& files = services.files;
+  const std::string directoryFile = files.DataFilePath("krav", ".dir");
+  if (!files.FileExists(directoryFile)) {
+    throw FatalError(
+        switches.dataDir.empty()
+            ? "A problem has occured.\nYou must reinstall and copy all files to your hard disk."
+            : "No Directory File - " + files.HostName(directoryFile) + ", Please re-install.");
+  }
+  LoadInstallation(files, state);
+}
+
+}  // namespace
+
+void StartUp(Services& services) {
+  ChainState& state = services.state;
+  const Switches switches = ParseCommandLine(services.commandTail());
+  services.screen.SetMode(ScreenMode::Table);
+  services.input.MouseReset();
+  if (switches.debugLevel != 0 && !state.suppressDebugBanner) {
+    Announce(services, "Debug Version, Press left mouse to continue.");
+  }
+
+  FindInstallation(services, switches);
+  // A result left by an interrupted run belongs to a bankroll that was never saved.
+  DeleteWorkFile(services.files);
+
+  state.soundDebug = false;
+  services.sound.SoundInit();
+  if (state.soundDebug) Announce(services, "Debuging Sound");
+  StartTitleMusic(services);
+
+  ShowTitle(services);
+  if (ReadPlayers(services.files).empty()) CreditsScreen(services);
+}
+
+}  // namespace krav::game

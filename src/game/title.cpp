@@ -1,0 +1,75 @@
+#include "game/title.h"
+
+#include "common/effects/wipes.h"
+#include "common/text/layout.h"
+
+namespace krav::game {
+namespace {
+
+// Attributes to which the title gives shades of its own.
+constexpr Colour kMaroon = Colour::LightGreen;
+constexpr Colour kOchre = Colour::LightBlue;
+constexpr Colour kCream = Colour::Yellow;
+
+constexpr int kCasinoRecord = 3;
+constexpr Rect kCasinoPicture = {183, 80, 456, 232};
+constexpr Point kLogoAt = {170, 20};
+constexpr Point kBundlesAt[] = {{20, 135}, {22, 145}, {19, 165}};
+constexpr int kRoyalFlush[] = {39, 38, 37, 36, 35};
+constexpr Point kFirstCardAt = {500, 135};
+constexpr Point kCardStep = {12, 3};
+constexpr int kSilentTitleTicks = 48;
+
+void DrawSubtitle(Screen& screen, std::string_view text, int y, Colour colour) {
+  screen.TextAtPixel(text, {CentredX(text), y}, {colour, kMaroon});
+}
+
+void DrawTitle(Services& services) {
+  Screen& screen = services.screen;
+  screen.ResetPalette();
+  screen.SetPalette({{Colour::Magenta, Shade::Crimson},
+                     {kOchre, Shade::Ochre},
+                     {kMaroon, Shade::Maroon},
+                     {Colour::LightRed, Shade::Skin},
+                     {Colour::LightMagenta, Shade::Gold},
+                     {kCream, Shade::Cream}});
+  screen.FramedBox(screen.bounds(), kMaroon, kOchre);
+
+  screen.FillBox(kCasinoPicture + Point{5, 5}, Colour::Black);
+  screen.DrawSprite(ImageArchive(services.files, "airport").Load(kCasinoRecord),
+                    kCasinoPicture.topLeft());
+  screen.Box(kCasinoPicture, Colour::DarkGrey);
+  screen.DrawSprite(services.LoadImage("krav"), kLogoAt);
+
+  const Picture bundle = services.LoadImage("cash");
+  for (const Point at : kBundlesAt) screen.DrawSprite(bundle, at);
+  const ImageArchive cards(services.files, "cards", {"Error opening card file", "Error getting card from file"});
+  for (Point at = kFirstCardAt; const int card : kRoyalFlush) {
+    screen.DrawSprite(cards.Load(card), at);
+    at = at + kCardStep;
+  }
+
+  DrawSubtitle(screen, "A   P O K E R   A D V E N T U R E", 280, kOchre);
+  DrawSubtitle(screen, "Five thousand dollars, one night, and a seat at the final table", 300, kCream);
+}
+
+void LingerOnTitle(Services& services) {
+  services.input.ForgetPresses();
+  if (!services.state.musicPlaying) {
+    services.input.PauseOrInput(Ticks(kSilentTitleTicks));
+    return;
+  }
+  while (services.sound.MusicStillPlaying()) {
+    if (services.input.PauseOrInput(Ticks(1))) return;
+  }
+}
+
+}  // namespace
+
+void ShowTitle(Services& services) {
+  DrawTitle(services);
+  LingerOnTitle(services);
+  ClosingBoxWipe(services);
+}
+
+}  // namespace krav::game

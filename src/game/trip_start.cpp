@@ -1,0 +1,42 @@
+#include "game/trip_start.h"
+
+#include "common/effects/wipes.h"
+#include "common/saves/player_files.h"
+#include "common/saves/selection.h"
+#include "game/music.h"
+#include "game/flight/night_flight.h"
+#include "game/story.h"
+
+namespace krav::game {
+namespace {
+
+// Should a tournament's program be missing, the trip goes on without it.
+[[noreturn]] void ResumeTrip(Services& services) {
+  Screen& screen = services.screen;
+  ClosingBoxWipe(services);
+  screen.Clear();
+  screen.ResetPalette();
+  if (HasPlayerFile(services.files, kSatelliteStateFile)) services.ChainProgram("qualifr");
+  if (HasPlayerFile(services.files, kTournamentStateFile)) {
+    screen.SetPalette({{Colour::Green, Shade::Felt}, {Colour::LightMagenta, Shade::Maroon}});
+    services.ChainProgram("status");
+  }
+  services.HandOver("casino");
+}
+
+}  // namespace
+
+void StartPlaying(Services& services, int playerNumber) {
+  Files& files = services.files;
+  SelectPlayer(files, services.state, playerNumber);
+  if (const auto sound = ReadSoundSettings(files, playerNumber)) ApplySoundChoice(services, *sound);
+  if (HasPlayerFile(files, kAdventureStateFile)) ResumeTrip(services);
+
+  if (!HasPlayerFile(files, kSavedBankrollFile)) {
+    NewTripStory(services, ReadPlayerRecord(files, playerNumber));
+  }
+  NightFlight(services);
+  services.HandOver("airport");
+}
+
+}  // namespace krav::game

@@ -1,0 +1,33 @@
+// A fixture that starts the game as a user does, and can set up players beforehand.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "common/saves/players.h"
+#include "support/playthrough.h"
+
+namespace krav::game {
+
+class AtTheMenu : public testing::Test {
+ protected:
+  void Register(const std::vector<PlayerRecord>& players) { WritePlayers(files, players); }
+
+  // Runs to the first wait after the title.
+  Playthrough& Start(ScriptMachine machine = {}) {
+    game_.reset();
+    return game_.emplace(sandbox, RunOptions{.machine = machine});
+  }
+
+  Sandbox sandbox;
+  // The test's own view of the game's files.
+  const Drives drives{sandbox.folders()};
+  const ChainState state = {.dataDir = std::string(kDataDirectory)};
+  Files files{drives, state};
+
+ private:
+  std::optional<Playthrough> game_;
+};
+
+}  // namespace krav::game

@@ -1,0 +1,58 @@
+#include "common/saves/line_file.h"
+#include "game/at_the_menu.h"
+#include "game/command_line.h"
+
+namespace krav::game {
+namespace {
+
+using testing::FieldsAre;
+using testing::HasSubstr;
+using Starting = AtTheMenu;
+
+TEST(CommandLine, TheLastOfTenWordsCounts) {
+  EXPECT_THAT(ParseCommandLine(" /D3 /SC:\\A\\  /sX /OD:\\GAMES /SC:\\B\\"), FieldsAre(3, "C:\\B\\", "D", "\\GAMES"));
+  EXPECT_THAT(ParseCommandLine("/D3 /Dx / /O 5 6 7 8 9 10 /SC:\\"), FieldsAre(0, "", "", ""));
+}
+
+// Starts the menu program with this tail, from the directory of the programs.
+RunOptions MenuWith(const std::string& tail) {
+  return {.player = 0, .code = [tail](Services& services) { services.StartProgram("game", tail); }};
+}
+
+TEST_F(Starting, TheDataDirectoryIsTheOneNamedOrElseTheCurrentOne) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"/OC:\\KRAV", "You must reinstall"}, {"/SC:\\ELSE\\", "No Directory File - "}};
+  for (const auto& [tail, complaint] : kCases) {
+    Playthrough game(sandbox, MenuWith(tail));
+    game.Press("enter");
+    EXPECT_NE(game.status(), 0);
+    EXPECT_THAT(game.complaints(), HasSubstr(complaint));
+  }
+}
+
+TEST_F(Starting, DiscardsTheResultOfAnInterruptedRun) {
+  Register({{"Ann", "Lee"}});
+  sandbox.Write("tempfile", "0\n1125\n10000\n7\n");
+  const Playthrough& game = Start();
+  EXPECT_TRUE(game.drew("airport", 3));
+  EXPECT_TRUE(game.saw("VERSION 1.0i"));
+  EXPECT_FALSE(game.saw("SPECIAL THANKS TO"));
+  EXPECT_FALSE(sandbox.has("tempfile"));
+}
+
+TEST_F(Starting, TheMenusTextsFitThePagerAndHelpWithTheSound) {
+  Register({{"Ann", "Lee"}});
+  Playthrough& game = Start();
+  game.ClickText("Instructions");
+  while (game.saw("Next")) game.Press("pgdn");
+  EXPECT_TRUE(game.saw("GETTING THE RIGHT SOUND"));
+  for (const std::string name : {"instruct", "products"}) {
+    for (const std::string& line : SplitLines(files.ReadFile("D:\\KRAV\\books\\" + name + ".txt"))) {
+      EXPECT_LE(line.size(), 57) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace krav::game
+TEST(Tmp, Shot){ krav::Sandbox s; krav::Playthrough g(s, {}, {"after 20 shot /tmp/scratch-menu/01.png"}); }
