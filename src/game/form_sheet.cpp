@@ -51,7 +51,7 @@ void DrawHelp(Screen& screen) {
     screen.TextAtPixel(line, at, {kCream, Colour::Red});
     at.y += kCellSize + 1;
   }
-  DrawPlaque(screen, {20, 264, 619, 287});
+  DrawPlaque(screen, {20, 264, 624, 287});
   CentredText(screen, "Enter, Up and Down move from line to line.  Click OK when you are done.", 35,
               {Colour::LightGrey, kNavy});
 }

@@ -10,7 +10,8 @@ using testing::HasSubstr;
 using Starting = AtTheMenu;
 
 TEST(CommandLine, TheLastOfTenWordsCounts) {
-  EXPECT_THAT(ParseCommandLine(" /D3 /SC:\\A\\  /sX /OD:\\GAMES /SC:\\B\\"), FieldsAre(3, "C:\\B\\", "D", "\\GAMES"));
+  EXPECT_THAT(ParseCommandLine(" /D3 /SC:\\A\\  /sX /OD:\\GAMES /SC:\\B\\"),
+              FieldsAre(3, "C:\\B\\", "D", "\\GAMES"));
   EXPECT_THAT(ParseCommandLine("/D3 /Dx / /O 5 6 7 8 9 10 /SC:\\"), FieldsAre(0, "", "", ""));
 }
 
@@ -20,8 +21,8 @@ RunOptions MenuWith(const std::string& tail) {
 }
 
 TEST_F(Starting, TheDataDirectoryIsTheOneNamedOrElseTheCurrentOne) {
-  const std::pair<std::string, std::string> kCases[] = {
-      {"/OC:\\KRAV", "You must reinstall"}, {"/SC:\\ELSE\\", "No Directory File - "}};
+  const std::pair<std::string, std::string> kCases[] = {{"/OC:\\KRAV", "You must reinstall"},
+                                                        {"/SC:\\ELSE\\", "No Directory File - "}};
   for (const auto& [tail, complaint] : kCases) {
     Playthrough game(sandbox, MenuWith(tail));
     game.Press("enter");
@@ -47,7 +48,8 @@ TEST_F(Starting, TheMenusTextsFitThePagerAndHelpWithTheSound) {
   while (game.saw("Next")) game.Press("pgdn");
   EXPECT_TRUE(game.saw("GETTING THE RIGHT SOUND"));
   for (const std::string name : {"instruct", "products"}) {
-    for (const std::string& line : SplitLines(files.ReadFile("D:\\KRAV\\books\\" + name + ".txt"))) {
+    for (const std::string& line :
+         SplitLines(files.ReadFile("D:\\KRAV\\books\\" + name + ".txt"))) {
       EXPECT_LE(line.size(), 57) << line;
     }
   }
@@ -55,4 +57,3 @@ TEST_F(Starting, TheMenusTextsFitThePagerAndHelpWithTheSound) {
 
 }  // namespace
 }  // namespace krav::game
-TEST(Tmp, Shot){ krav::Sandbox s; krav::Playthrough g(s, {}, {"after 20 shot /tmp/scratch-menu/01.png"}); }

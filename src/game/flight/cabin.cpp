@@ -9,7 +9,7 @@ namespace {
 
 constexpr Point kCabinAt = {24, 11};
 constexpr Rect kWindow = {126, 73, 259, 132};
-constexpr Rect kSeatBeltLamp = {50, 79, 55, 79};
+constexpr Rect kPhoneLamp = {50, 79, 55, 79};
 constexpr int kLampPeriod = 7;
 constexpr Duration kWindowPace = std::chrono::milliseconds(33);
 
@@ -63,7 +63,7 @@ bool WatchScenery(Services& services, const Picture& band, int step) {
   for (int x = band.size().width; x >= step; x -= step) {
     PlayAirpinSound(services);
     MoveView(services.screen, band, x, step);
-    services.screen.FillBox(kSeatBeltLamp, x % kLampPeriod == 0 ? Colour::LightGreen : Colour::Black);
+    services.screen.FillBox(kPhoneLamp, x % kLampPeriod == 0 ? Colour::LightGreen : Colour::Black);
     if (!WatchFrame(services, kWindowPace)) return false;
   }
   return true;
