@@ -1,0 +1,17 @@
+#include "common/poker/card.h"
+
+namespace krav {
+
+std::optional<Card> Card::FromCode(std::string_view code) {
+  for (int number = 1; number <= kCardsInDeck; ++number) {
+    if (Numbered(number).code() == code) return Numbered(number);
+  }
+  return std::nullopt;
+}
+
+Cards Joined(Cards first, const Cards& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+}  // namespace krav

@@ -1,0 +1,78 @@
+#include "common/table/chip_art.h"
+
+#include <algorithm>
+
+#include "common/effects/effects.h"
+#include "common/table/felt.h"
+#include "common/text/layout.h"
+#include "common/text/money_text.h"
+
+namespace krav {
+namespace {
+
+constexpr Point kPileStep = {1, -2};
+constexpr int kClickDelay = 200;
+
+}  // namespace
+
+ChipArt::ChipArt(Services& services) : services_(services) {
+  const ImageArchive archive(services.files, "chips",
+                             {"Error opening chip file", ImageArchive::kUsualComplaints.read});
+  for (int record = 1; record <= static_cast<int>(Chip::Event10000); ++record) {
+    pictures_.push_back(archive.Load(record));
+  }
+}
+
+void ChipArt::DrawChip(Chip chip, Point at) const {
+  services_.screen.DrawSprite(picture(chip), at);
+}
+
+void ChipArt::DrawTokens(std::span<const ChipToken> tokens, Money amount) const {
+  for (const ChipToken& token : tokens) {
+    if (amount > token.above) DrawChip(token.chip, token.at);
+  }
+}
+
+void ChipArt::DrawPlayerStack(Rect area, std::span<const ChipToken> tokens, Money stack) const {
+  ClearToFelt(services_.screen, area);
+  DrawTokens(tokens, stack);
+  // The blanks wipe out a longer amount.
+  CentredText(services_.screen, Blanks(5) + FormatMoney(stack) + Blanks(5), kRailRow, kRailInk);
+}
+
+Rect ChipArt::DrawPile(const Chips& chips, Point at, int tallest) const {
+  Rect covered = Rect::At(at, {});
+  for (auto chip = chips.begin(); chip != chips.end(); ++chip) {
+    if (std::count(chips.begin(), chip, *chip) >= tallest) continue;
+    if (chip != chips.begin()) {
+      PlayChipClicks(services_, 1, kClickDelay);
+      at = at + kPileStep;
+    }
+    DrawChip(*chip, at);
+    const Rect drawn = Rect::At(at, picture(*chip).size());
+    covered = {covered.left, drawn.top, drawn.right, std::max(covered.bottom, drawn.bottom)};
+  }
+  return covered;
+}
+
+void ChipArt::DrawPotChipPiles(Chips chips, Rect scatter) const {
+  Chance& chance = services_.chance;
+  std::ranges::sort(chips, std::greater{});
+  for (auto chip = chips.begin(); chip != chips.end(); ++chip) {
+    DrawChip(*chip, {chance.RandomInt(scatter.left, scatter.right),
+                     chance.RandomInt(scatter.top, scatter.bottom)});
+    if (chip + 1 == chips.end() || chip[1] != *chip) PlayChipsSound(services_, kChipsDelay);
+  }
+}
+
+void ChipArt::PushPot(Rect potArea, Point to, const std::function<void()>& rattle) const {
+  Screen& screen = services_.screen;
+  const Picture pot = screen.ScreenToBuffer(potArea);
+  ClearToFelt(screen, potArea);
+  const KeptArea felt(screen, Rect::At(to, pot.size()));
+  screen.BufferToScreen(pot, to);
+  rattle();
+  services_.clock.PauseSeconds(1);
+}
+
+}  // namespace krav

@@ -1,0 +1,55 @@
+// How much may be bet at a table.
+#pragma once
+
+#include <optional>
+
+#include "tables/engine/turn.h"
+
+namespace krav {
+
+class TableView;
+
+class BettingStructure {
+ public:
+  virtual ~BettingStructure() = default;
+
+  // The street's bet, or the least that may be bet.
+  virtual Money betSize(const Table& table) const = 0;
+  // Whether the human is offered a raise, given the chips for one.
+  virtual bool allowsRaise(const Table& /*table*/) const { return true; }
+  // Whether the dealer must now cap the round.
+  virtual bool reachedCap(const Table& /*table*/) const { return false; }
+
+  // A short all-in is no bargain for those behind it: they call a full bet, unless they are the
+  // small blind or the only opponent after the first round.
+  virtual Money AmountToCall(const Table& table, Seat seat) const;
+  // What a seat may put in when it wants to put in `putIn`. More than its stack means all in. A
+  // raise that is refused may cap the round.
+  virtual Money LimitBet(Table& table, Seat seat, Money putIn, Money toCall) const = 0;
+  // What the human bets, or raises by. None takes the choice back.
+  virtual std::optional<Money> AskBetSize(TableView& /*view*/, const Turn& turn) const {
+    return betSize(turn.table);
+  }
+
+ protected:
+  // However strong their hands, the computer players give up raising in the end.
+  static bool tiredOfRaising(const Table& table, Seat seat) {
+    return seat != table.humanSeat && table.raiseCount > 6;
+  }
+};
+
+// One unit in the first two rounds and two units after that.
+class LimitBetting : public BettingStructure {
+ public:
+  Money betSize(const Table& table) const override;
+  bool allowsRaise(const Table& table) const override { return table.raiseCount < kCapped; }
+  bool reachedCap(const Table& table) const override;
+  Money LimitBet(Table& table, Seat seat, Money putIn, Money toCall) const override;
+
+ protected:
+  virtual int raisesToCap(const Table& /*table*/) const { return 4; }
+  // A seat with more than this in the round has had its say.
+  virtual Money forcedBet(const Table& table) const { return table.stakeUnit / 2; }
+};
+
+}  // namespace krav

@@ -1,0 +1,171 @@
+#include "tables/engine/flop_game.h"
+
+namespace krav {
+namespace {
+
+constexpr Rect kBoardArea = {240, 10, 415, 80};
+constexpr int kFlopSize = 3;
+constexpr int kHeldGap = 20;
+constexpr int kDealDelay = 2000;
+// How far the cards of a winning hand are pulled out of line.
+constexpr int kHighlightShift = 5;
+
+Point BoardSpot(int place) { return kBoardArea.topLeft() + Point{30 * place, 0}; }
+
+}  // namespace
+
+void FlopGame::PlayStreets(Deck& deck) {
+  PostBlinds();
+  DealHoleCards(deck);
+  BetPreflop();
+  if (table_.soleSeat() != kNoSeat) return;
+
+  DealFlop(deck);
+  BetStreet(Street::Flop);
+  if (table_.soleSeat() != kNoSeat) return;
+
+  DealLaterCard(deck);
+  BetStreet(Street::Turn);
+  if (table_.soleSeat() != kNoSeat) return;
+
+  AnnounceLastCard();
+  DealLaterCard(deck);
+  BetStreet(Street::River);
+}
+
+void FlopGame::AskForBlinds() {
+  if (services_.chance.OneIn(50) || table_.dealersFirstHand()) {
+    view_.DealerSays(style_.blindsPlease, 2);
+  }
+}
+
+// Each seat gets its cards together from the deck, though they are seen to go round one by one.
+void FlopGame::DealHoleCards(Deck& deck) {
+  for (const Seat seat : table_.seats()) {
+    if (!table_[seat].out) seatCards_[seat] = deck.Deal(style_.holeCards);
+  }
+  for (int card = 0; card < style_.holeCards; ++card) {
+    const Point shift = {card * style_.dealtGap, 0};
+    for (int position = 1; position <= table_.seatCount; ++position) {
+      const Seat seat = table_.seatAtPosition(position);
+      if (table_[seat].out) continue;
+      view_.cards().ShowCardInFlight(view_.spots(seat).flip + shift);
+      view_.cards().DrawCardBack(view_.spots(seat).cards + shift);
+      services_.clock.DelayLoop(kDealDelay);
+    }
+  }
+}
+
+void FlopGame::DealFlop(Deck& deck) {
+  services_.clock.PauseTicks(style_.ticksBeforeFlop);
+  deck.Burn();
+  table_.board = deck.Deal(kFlopSize);
+  view_.cards().DrawCardBack(BoardSpot(0));
+  for (int place = 0; place < kFlopSize; ++place) {
+    services_.clock.PauseTicks(place == 0 ? 10 : 6);
+    view_.cards().DrawCardFace(table_.board[place], BoardSpot(place));
+  }
+}
+
+void FlopGame::DealLaterCard(Deck& deck) {
+  services_.clock.PauseTicks(style_.ticksBeforeLaterCards);
+  deck.Burn();
+  const Point spot = BoardSpot(static_cast<int>(table_.board.size()));
+  view_.cards().DrawCardFace(table_.board.emplace_back(deck.Deal()), spot);
+}
+
+void FlopGame::BetPreflop() {
+  table_.street = Street::Preflop;
+  table_.closingSeat = table_.bigBlindSeat;
+  const Seat first = table_.liveAfter(table_.bigBlindSeat);
+  // The first to act sees the cards with the question.
+  if (first != table_.humanSeat || !table_[first].canAct()) LetHumanLook();
+
+  services_.clock.PauseTicks(view_.style().turnTicks);
+  if (table_.bettingOver) {
+    PassOverStreet();
+  } else {
+    BettingRound(first);
+    OfferOption();
+  }
+  FinishStreet();
+}
+
+// A big blind who has only been called may still bet.
+void FlopGame::OfferOption() {
+  const Seat seat = table_.bigBlindSeat;
+  const bool onlyCalled = table_.closingSeat == seat && table_.raiseCount == 0;
+  if (!onlyCalled || !table_[seat].canAct() || table_.ableCount() < 2) return;
+
+  const bool human = seat == table_.humanSeat;
+  if (human) view_.DealerSays(" Option ", 1);
+  const Turn turn = {.table = table_, .seat = seat, .cards = seatCards_[seat], .isOption = true};
+  const Decision decision = Decide(turn);
+  if (human && decision.action == Action::Check) return;
+
+  const Money potBefore = table_.pot;
+  CarryOut(decision, turn);
+  if (table_.pot == potBefore) return;
+  services_.clock.PauseTicks(view_.style().turnTicks);
+  BettingRound(table_.liveAfter(seat));
+}
+
+void FlopGame::BetStreet(Street street) {
+  services_.clock.PauseSeconds(1);  // for everybody to take in the board
+  table_.street = street;
+  table_.closingSeat = table_.liveAfter(table_.buttonSeat);
+  services_.clock.PauseTicks(view_.style().turnTicks);
+  if (table_.bettingOver) {
+    PassOverStreet();
+  } else {
+    BettingRound(table_.closingSeat);
+  }
+  FinishStreet();
+}
+
+void FlopGame::FinishStreet() {
+  services_.clock.PauseTicks(table_.street == Street::Flop ? style_.ticksAfterFlopRound : 9);
+  view_.ClearBetSpots();
+  if (table_.street == Street::Preflop) RakePot();
+  EndBettingRound();
+  if (table_.bettingOver && table_.liveCount() == 2) TurnUpHoleCards();
+}
+
+void FlopGame::TurnUpHoleCards() {
+  for (const Seat seat : table_.seats()) {
+    if (!table_[seat].out) TurnUpCards(seat);
+  }
+}
+
+Rect FlopGame::cardArea(Seat seat) const {
+  return Rect{0, -kHighlightShift, style_.cardAreaWidth, 65} + view_.spots(seat).cards;
+}
+
+void FlopGame::DrawHumansCards() {
+  Point at = view_.spots(table_.humanSeat).cards;
+  for (const Card card : seatCards_[table_.humanSeat]) {
+    view_.cards().DrawCardFace(card, at);
+    at.x += kHeldGap;
+  }
+}
+
+void FlopGame::DrawShownCards(Seat seat) {
+  Point at = view_.spots(seat).cards;
+  for (const Card card : seatCards_[seat]) {
+    view_.cards().DrawCardFace(card, at);
+    at.x += style_.shownGap;
+  }
+}
+
+// A pick counts the hole cards first and then the board.
+void FlopGame::HighlightWinningCards(Seat /*seat*/, const Rating& hand) {
+  ClearBoard();
+  for (int place = 0; place < std::ssize(table_.board); ++place) {
+    const Point shift = {0, hand.uses(style_.holeCards + place) ? kHighlightShift : 0};
+    view_.cards().DrawCardFace(table_.board[place], BoardSpot(place) + shift);
+  }
+}
+
+void FlopGame::ClearBoard() { ClearToFelt(services_.screen, kBoardArea); }
+
+}  // namespace krav

@@ -1,0 +1,58 @@
+// The games with blinds and five community cards: hold'em and Omaha.
+#pragma once
+
+#include "tables/engine/game.h"
+
+namespace krav {
+
+// As it stands, this is limit hold'em.
+struct FlopStyle {
+  int holeCards = 2;
+  int dealtGap = 16;  // from one hole card to the next, face down
+  int shownGap = 15;  // and face up
+  int cardAreaWidth = 75;
+  std::string_view blindsPlease = "Blinds, please";
+
+  int ticksBeforeFlop = 12;
+  int ticksAfterFlopRound = 9;
+  int ticksBeforeLaterCards = 9;
+};
+
+class FlopGame : public Game {
+ public:
+  FlopGame(Services& services, GameRules rules, FlopStyle style)
+      : Game(services, std::move(rules)), style_(style) {}
+
+ protected:
+  // Sets the table's blind seats, and posts all the forced bets.
+  virtual void PostBlinds() = 0;
+  // When the first round has been bet.
+  virtual void RakePot() {}
+  // In place of a street's betting, when no more than one seat can bet.
+  virtual void PassOverStreet() {}
+  // At the end of every round once two seats are left and one of them is all in.
+  virtual void TurnUpHoleCards();
+
+  Rect cardArea(Seat seat) const override;
+  void DrawHumansCards() override;
+  void DrawShownCards(Seat seat) override;
+  void HighlightWinningCards(Seat seat, const Rating& hand) override;
+  void ClearBoard() override;
+
+  // Now and then.
+  void AskForBlinds();
+
+ private:
+  void PlayStreets(Deck& deck) override;
+  void DealHoleCards(Deck& deck);
+  void DealFlop(Deck& deck);
+  void DealLaterCard(Deck& deck);
+  void BetPreflop();
+  void OfferOption();
+  void BetStreet(Street street);
+  void FinishStreet();
+
+  FlopStyle style_;
+};
+
+}  // namespace krav

@@ -1,0 +1,102 @@
+// The betting rounds of a game.
+#include <algorithm>
+
+#include "common/text/money_text.h"
+#include "tables/engine/game.h"
+
+namespace krav {
+
+void Game::BettingRound(Seat first) {
+  Seat seat = first;
+  do {
+    TakeTurn(seat);
+    if (betting_->reachedCap(table_)) {
+      view_.DealerSays("It's capped", 2);
+      table_.raiseCount = kCapped;
+    }
+    seat = table_.liveAfter(seat);
+    services_.clock.PauseTicks(view_.style().turnTicks);
+  } while (seat != table_.closingSeat);
+}
+
+void Game::TakeTurn(Seat seat) {
+  // Who has matched every bet, and has nobody left to bet against, has nothing to decide.
+  if (!table_[seat].canAct() || (table_.ableCount() == 1 && table_.owed(seat) == 0)) return;
+
+  const Turn turn = {table_, seat, seatCards_[seat], betting_->AmountToCall(table_, seat)};
+  CarryOut(Decide(turn), turn);
+}
+
+Decision Game::Decide(const Turn& turn) {
+  if (turn.seat == table_.humanSeat) return AskHuman(turn);
+  const Decision decision = players_(turn, services_.chance);
+  if (!decision.remark.empty()) view_.AnnounceAtSeat(turn.seat, decision.remark);
+  return decision;
+}
+
+void Game::CarryOut(const Decision& decision, const Turn& turn) {
+  if (decision.action == Action::Fold && turn.toCall > 0) {
+    MuckCards(turn.seat);
+    view_.AnnounceAtSeat(turn.seat, " Fold ", Stress::Routine);
+    return;
+  }
+
+  Money putIn = turn.toCall;
+  if (decision.action == Action::Bet || decision.action == Action::Raise) {
+    putIn = decision.putIn.value_or(turn.toCall + betting_->betSize(table_));
+  }
+  if (putIn > 0) {
+    putIn = std::max(betting_->LimitBet(table_, turn.seat, putIn, turn.toCall), turn.toCall);
+  }
+  if (putIn > 0) {
+    PlaceBet(turn.seat, putIn, turn.toCall);
+  } else {
+    view_.AnnounceAtSeat(turn.seat, turn.isOption ? " Go Ahead " : " Check ",
+                         turn.isOption ? Stress::Notable : Stress::Routine);
+  }
+}
+
+void Game::Post(Seat seat, Money amount) {
+  if (table_[seat].canAct() && amount > 0) PutChipsIn(seat, amount);
+}
+
+void Game::PlaceBet(Seat seat, Money putIn, Money toCall) {
+  const Money amount = PutChipsIn(seat, putIn);
+  if (toCall == 0) {
+    table_.NoteBet(seat, amount);
+    view_.AnnounceAtSeat(seat, " Bet " + FormatMoney(amount) + " ", Stress::Routine);
+  } else if (amount <= toCall) {
+    view_.AnnounceAtSeat(seat, " Call " + FormatMoney(amount) + " ", Stress::Routine);
+  } else {
+    view_.AnnounceAtSeat(seat, " Raise " + FormatMoney(amount - toCall) + " ");
+    table_.NoteRaise(seat, amount - toCall);
+  }
+}
+
+// Returns what went in, which is no more than the seat has.
+Money Game::PutChipsIn(Seat seat, Money amount) {
+  if (amount >= table_[seat].stack) {
+    amount = table_[seat].stack;
+    view_.AnnounceAtSeat(seat, (" " + FormatMoney(amount)).append(view_.style().allIn));
+  }
+  view_.ShowBet(seat, amount);
+  table_.PutIn(seat, amount);
+  view_.ShowStackOf(seat);
+  return amount;
+}
+
+void Game::TakeRake(Rake rake) {
+  if (rake.announced) view_.DealerSays(view_.style().raking, 3);
+  const Money amount = std::min(rake.amount, table_.pot);
+  table_.pot -= amount;
+  view_.TakeFromBets(amount);
+}
+
+void Game::EndBettingRound() {
+  if (observer_ != nullptr) observer_->RoundEnded(table_);
+  view_.GatherBets();
+  CloseRound(table_);
+  if (table_.bettingOver) RefundUncalledBet();
+}
+
+}  // namespace krav

@@ -1,0 +1,67 @@
+#include "tables/engine/pots.h"
+
+#include <algorithm>
+
+namespace krav {
+namespace {
+
+Money MatchedBets(const Table& table, Money bet) {
+  Money matched = 0;
+  for (const SeatState& other : table.states) matched += std::min(other.roundBet, bet);
+  return matched;
+}
+
+}  // namespace
+
+void CloseRound(Table& table) {
+  for (SeatState& state : table.states) {
+    if (!state.out && state.roundBet > 0) {
+      state.potCap = table.potAtRoundStart + MatchedBets(table, state.roundBet);
+    }
+    state.potCap = std::min(state.potCap, table.pot);  // the rake may have made it smaller
+  }
+  for (SeatState& state : table.states) state.roundBet = 0;
+  table.potAtRoundStart = table.pot;
+  table.previousCloser = table.closingSeat;
+  table.bettingOver = table.ableCount() <= 1;
+  table.raiseCount = 0;
+  table.actionsSinceRaise = 0;
+  table.largestRaise = 0;
+}
+
+Tier TopTier(const Table& table) {
+  const Money top = std::ranges::max(table.states, {}, &SeatState::potCap).potCap;
+  Tier tier;
+  Money nextLevel = 0;
+  for (const Seat seat : table.seats()) {
+    if (table[seat].out) continue;
+    if (table[seat].potCap == top) {
+      tier.eligible.push_back(seat);
+    } else {
+      nextLevel = std::max(nextLevel, table[seat].potCap);
+    }
+  }
+  tier.amount = table.pot - nextLevel;
+  tier.isSidePot = nextLevel > 0;
+  return tier;
+}
+
+std::optional<Payment> UncalledBet(const Table& table) {
+  const Tier tier = TopTier(table);
+  if (!tier.isSidePot || tier.eligible.size() > 1) return std::nullopt;
+  return Payment{tier.eligible.front(), tier.amount};
+}
+
+Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winners, Money chip) {
+  const Money count = std::ssize(winners);
+  Split split{.share = amount / (count * chip) * chip};
+  Money left = amount - count * split.share;
+  for (Seat seat = table.after(table.buttonSeat); left > 0; seat = table.after(seat)) {
+    if (std::ranges::find(winners, seat) == winners.end()) continue;
+    split.oddChips.push_back({seat, std::min(chip, left)});
+    left -= split.oddChips.back().amount;
+  }
+  return split;
+}
+
+}  // namespace krav

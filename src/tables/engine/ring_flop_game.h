@@ -1,0 +1,24 @@
+// Hold'em or Omaha at a ring table, where every seat is always taken.
+#pragma once
+
+#include "tables/engine/flop_game.h"
+
+namespace krav {
+
+// Positions, counted from the button.
+constexpr int kSmallBlind = 1;
+constexpr int kBigBlind = 2;
+constexpr int kButton = 9;
+
+class RingFlopGame : public FlopGame {
+ public:
+  RingFlopGame(Services& services, GameRules rules, FlopStyle style);
+
+  void StartHand() override;
+
+ private:
+  void PostBlinds() override;
+  void RakePot() override;
+};
+
+}  // namespace krav

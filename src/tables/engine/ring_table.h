@@ -1,0 +1,23 @@
+// A visit to a cash game, from the buy-in to the way back into the casino.
+#pragma once
+
+#include "common/saves/game_result.h"
+#include "tables/engine/game.h"
+
+namespace krav {
+
+// The first buy-in and every rebuy of an opponent, in small bets.
+constexpr int kBuyInUnits = 40;
+
+struct RingRules {
+  GameCode gameCode;
+  std::string_view rebuy = " Buy-in ";
+};
+
+// A computer player tops up a stack that is nearly gone, or that is short and makes awkward bets.
+bool NeedsRebuy(Money stack, Money stakeUnit);
+
+// Seats the opponents, plays until the human leaves, and hands over to the casino.
+[[noreturn]] void PlayRingTable(Services& services, Game& game, const RingRules& rules);
+
+}  // namespace krav

@@ -1,0 +1,74 @@
+#include "tables/engine/table.h"
+
+#include <algorithm>
+
+namespace krav {
+
+Seat Table::liveAfter(Seat seat) const {
+  Seat next = after(seat);
+  while (states[next].out && next != seat) next = after(next);
+  return next;
+}
+
+Seat Table::lastToAct() const {
+  int position = seatCount;
+  while (position > 1 && states[seatAtPosition(position)].out) --position;
+  return seatAtPosition(position);
+}
+
+int Table::outCount() const {
+  return static_cast<int>(
+      std::ranges::count(std::span(states).first(seatCount), true, &SeatState::out));
+}
+
+int Table::ableCount() const {
+  return static_cast<int>(std::ranges::count_if(states, &SeatState::canAct));
+}
+
+Money Table::owed(Seat seat) const {
+  return std::ranges::max(states, {}, &SeatState::roundBet).roundBet - states[seat].roundBet;
+}
+
+bool Table::humanRaisesOften(int players) const {
+  return handsPlayed > 5 && raisesHuman * players > raisesAll * 1.25;
+}
+
+void Table::ClearHand() {
+  static_cast<HandState&>(*this) = {};
+  for (SeatState& state : states) state = {.stack = state.stack};
+}
+
+void Table::PutIn(Seat seat, Money amount) {
+  states[seat].stack -= amount;
+  states[seat].roundBet += amount;
+  pot += amount;
+  ++actionsSinceRaise;
+}
+
+void Table::NoteBet(Seat seat, Money size) {
+  closingSeat = seat;
+  largestRaise = std::max(largestRaise, size);
+}
+
+void Table::NoteRaise(Seat seat, Money size) {
+  NoteBet(seat, size);
+  lastRaiser = seat;
+  if (street == Street::Preflop) preflopRaiser = seat;
+  actionsSinceRaise = 1;
+  ++raiseCount;
+  ++raisesAll;
+  if (seat == humanSeat) ++raisesHuman;
+}
+
+void Table::Muck(Seat seat) {
+  states[seat].out = true;
+  states[seat].potCap = 0;
+}
+
+void Table::PayFromPot(Seat seat, Money amount) {
+  pot -= amount;
+  states[seat].stack += amount;
+  for (SeatState& state : states) state.potCap = std::min(state.potCap, pot);
+}
+
+}  // namespace krav

@@ -1,0 +1,119 @@
+// All that anybody at a poker table can see: the chips, the board and the betting so far. The
+// players' own cards are kept elsewhere.
+#pragma once
+
+#include <span>
+
+#include "common/poker/card.h"
+#include "common/table/seats.h"
+#include "services/chain_state.h"
+
+namespace krav {
+
+enum class Street {
+  Posting,  // of antes and blinds
+  Preflop,
+  Flop,
+  Turn,
+  River,
+  // At stud.
+  Third = Preflop,
+  Fourth,
+  Fifth,
+  Sixth,
+  Seventh,
+};
+
+// The raise count of a round in which nobody may raise any more.
+constexpr int kCapped = 9;
+constexpr int kHandsPerDealer = 20;
+
+struct SeatState {
+  Money stack = 0;
+  Money roundBet = 0;
+  Money potCap = 0;  // the most that the seat can win, as of the last round's end
+  bool out = false;  // folded, beaten or empty
+  bool cardsShown = false;
+
+  bool canAct() const { return !out && stack > 0; }
+  bool allIn() const { return !out && stack == 0; }
+};
+
+// What is forgotten between hands.
+struct HandState {
+  Street street = Street::Posting;
+  Cards board;
+  Money pot = 0;  // with the bets of the current round
+  Money potAtRoundStart = 0;
+  Seat smallBlindSeat = kNoSeat;
+  Seat bigBlindSeat = kNoSeat;
+
+  // The round ends when the turn comes back to it: the last to bet or raise, or else the first to
+  // act.
+  Seat closingSeat = kNoSeat;
+  Seat previousCloser = kNoSeat;
+  Seat lastRaiser = kNoSeat;  // in any round. An opening bet is no raise.
+  Seat preflopRaiser = kNoSeat;
+  // A round has ended with no more than one seat able to bet.
+  bool bettingOver = false;
+
+  // In the current round.
+  int raiseCount = 0;
+  int actionsSinceRaise = 0;  // those that put chips in, with the raise itself
+  Money largestRaise = 0;     // or bet
+};
+
+struct Table : HandState {
+  int seatCount = kMaxSeats;
+  Seat humanSeat = kHumanSeat;
+  Money stakeUnit = 0;  // the small bet, or the big blind
+  PerSeat<SeatState> states{};
+  Seat buttonSeat = kNoSeat;
+  int handsPlayed = 0;
+
+  // What the computer players know of one another and of the human.
+  Seat looseCallerSeat = kNoSeat;
+  Seat looseRaiserSeat = kNoSeat;
+  int raisesAll = 0;
+  int raisesHuman = 0;
+  bool humanIsLoose = false;
+
+  SeatState& operator[](Seat seat) { return states[seat]; }
+  const SeatState& operator[](Seat seat) const { return states[seat]; }
+  std::span<const Seat> seats() const { return std::span(kAllSeats).first(seatCount); }
+
+  Seat after(Seat seat) const { return seat % seatCount + 1; }
+  // The next seat that is in the hand. With two left, that is the other one.
+  Seat liveAfter(Seat seat) const;
+  // Counted clockwise from the button, whose own position is the last.
+  int positionOf(Seat seat) const { return (seat - buttonSeat + seatCount - 1) % seatCount + 1; }
+  Seat seatAtPosition(int position) const { return (buttonSeat + position - 1) % seatCount + 1; }
+  // After the flop.
+  Seat lastToAct() const;
+
+  int outCount() const;
+  int liveCount() const { return seatCount - outCount(); }
+  // Of the seats that are in the hand and have chips.
+  int ableCount() const;
+  // The only seat left in the hand, or kNoSeat.
+  Seat soleSeat() const { return liveCount() == 1 ? liveAfter(seatCount) : kNoSeat; }
+  // What a seat lacks of the round's highest bet.
+  Money owed(Seat seat) const;
+
+  // True of the very first hand too.
+  bool dealersFirstHand() const { return handsPlayed % kHandsPerDealer == 0; }
+  bool newDealerIsDue() const { return handsPlayed > 0 && dealersFirstHand(); }
+  // Whether the human has made well over a fair share of the raises among so many players.
+  bool humanRaisesOften(int players) const;
+
+  // Every seat is in again, with the chips it has.
+  void ClearHand();
+  void PutIn(Seat seat, Money amount);
+  // These follow PutIn. `size` is what went in on top of any call.
+  void NoteBet(Seat seat, Money size);
+  void NoteRaise(Seat seat, Money size);
+  void Muck(Seat seat);
+  void PayFromPot(Seat seat, Money amount);
+};
+
+}  // namespace krav

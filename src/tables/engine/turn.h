@@ -1,0 +1,45 @@
+// A seat's turn to act, and what it decides.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "services/chance.h"
+#include "tables/engine/table.h"
+
+namespace krav {
+
+// All that a player has to go by.
+struct Turn {
+  const Table& table;
+  Seat seat;
+  const Cards& cards;  // the seat's own
+  Money toCall = 0;
+  bool isOption = false;  // the big blind's, when nobody has raised
+};
+
+enum class Action { Fold, Check, Call, Bet, Raise };
+
+constexpr Action RaiseElseCall(bool raises) { return raises ? Action::Raise : Action::Call; }
+constexpr Action CallElseFold(bool calls) { return calls ? Action::Call : Action::Fold; }
+constexpr Action BetElseCheck(bool bets) { return bets ? Action::Bet : Action::Check; }
+
+struct Decision {
+  Decision(Action chosen, std::string_view words = {}) : action(chosen), remark(words) {}
+
+  // A bet or raise of the player's own measure. `amount` includes the call.
+  static Decision PutIn(Money amount) {
+    Decision decision(Action::Raise);
+    decision.putIn = amount;
+    return decision;
+  }
+
+  Action action;
+  std::optional<Money> putIn;  // none for a bet or raise of the table's size
+  std::string_view remark;     // announced before the seat acts
+};
+
+using ComputerPlayers = std::function<Decision(const Turn&, Chance&)>;
+
+}  // namespace krav

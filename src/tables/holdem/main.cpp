@@ -1,0 +1,3 @@
+#include "tables/holdem/holdem.h"
+
+extern "C" void KravMain(krav::Services& services) { krav::holdem::Run(services); }
