@@ -1,6 +1,7 @@
 #include "game/title.h"
 
 #include "common/effects/wipes.h"
+#include "common/table/card_art.h"
 #include "common/text/layout.h"
 
 namespace krav::game {
@@ -15,7 +16,6 @@ constexpr int kCasinoRecord = 3;
 constexpr Rect kCasinoPicture = {183, 80, 456, 232};
 constexpr Point kLogoAt = {170, 20};
 constexpr Point kBundlesAt[] = {{20, 135}, {22, 145}, {19, 165}};
-constexpr int kRoyalFlush[] = {39, 38, 37, 36, 35};
 constexpr Point kFirstCardAt = {500, 135};
 constexpr Point kCardStep = {12, 3};
 constexpr int kSilentTitleTicks = 48;
@@ -43,14 +43,16 @@ void DrawTitle(Services& services) {
 
   const Picture bundle = services.LoadImage("cash");
   for (const Point at : kBundlesAt) screen.DrawSprite(bundle, at);
-  const ImageArchive cards(services.files, "cards", {"Error opening card file", "Error getting card from file"});
-  for (Point at = kFirstCardAt; const int card : kRoyalFlush) {
-    screen.DrawSprite(cards.Load(card), at);
+  const CardFaces cards(services);
+  Point at = kFirstCardAt;
+  for (int rank = kAce; rank >= kTen; --rank) {
+    cards.DrawCardFace({rank, Suit::Hearts}, at);
     at = at + kCardStep;
   }
 
   DrawSubtitle(screen, "A   P O K E R   A D V E N T U R E", 280, kOchre);
-  DrawSubtitle(screen, "Five thousand dollars, one night, and a seat at the final table", 300, kCream);
+  DrawSubtitle(screen, "Five thousand dollars, one night, and a seat at the final table", 300,
+               kCream);
 }
 
 void LingerOnTitle(Services& services) {

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "common/poker/card.h"
 #include "common/saves/line_file.h"
 
 namespace krav {
 namespace {
 
 constexpr Money kLargestAmount = 1'000'000'000'000;
-constexpr int kLastCard = 52;
 
 std::string WorkFile(const Files& files) { return files.WorkFilePath("tempfile"); }
 
@@ -61,7 +61,7 @@ void WriteChampionCards(Files& files, ChampionCards cards) {
 
 ChampionCards ReadChampionCards(const Files& files) {
   LineReader lines(files, WorkFile(files));
-  const ChampionCards cards = {lines.Whole(1, kLastCard), lines.Whole(1, kLastCard)};
+  const ChampionCards cards = {lines.Whole(1, kCardsInDeck), lines.Whole(1, kCardsInDeck)};
   lines.ExpectEnd();
   return cards;
 }
