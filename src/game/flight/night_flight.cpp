@@ -1,23 +1,11 @@
 #include "game/flight/night_flight.h"
 
+#include "common/effects/effects.h"
 namespace krav::game {
-namespace {
-
-constexpr int kFullVolume = 100;
-constexpr int kFadeTicks = 9;
-
-void EndTitleMusic(Services& services) {
-  services.sound.FadeMusic(0, std::chrono::seconds(1));
-  services.clock.PauseTicks(kFadeTicks);
-  services.sound.StopMusic();
-  services.sound.FadeMusic(kFullVolume, Duration::zero());
-}
-
-}  // namespace
 
 void NightFlight(Services& services) {
   FlyOverDesert(services);
-  EndTitleMusic(services);
+  FadeOutMusic(services);
   SitInCabin(services);
   Land(services);
 }

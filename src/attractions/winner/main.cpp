@@ -1,0 +1,55 @@
+// The ending of a trip that has made a large bankroll.
+#include "common/effects/effects.h"
+#include "common/saves/trip.h"
+#include "common/scenes/departure.h"
+#include "common/speech/balloon.h"
+#include "common/text/layout.h"
+
+namespace krav::winner {
+namespace {
+
+constexpr double kBundleValue = 5'000;
+// The screen is buried long before this, and nobody should have to watch more.
+constexpr std::int64_t kMostBundles = 400;
+
+void CountTheMoney(Services& services) {
+  const Picture bundle = services.LoadImage("cash");
+  const std::int64_t bundles =
+      std::min(RoundHalfEven(services.state.bankroll / kBundleValue), kMostBundles);
+  for (std::int64_t count = 0; count < bundles; ++count) {
+    services.clock.PauseTicks(1);
+    services.screen.DrawSprite(bundle,
+                               {10 + services.chance.Below(450), 50 + services.chance.Below(200)});
+    PlayCashSound(services);
+  }
+}
+
+void Congratulate(Services& services) {
+  DrawEndingBackdrop(services.screen);
+  services.sound.StartMusic("winner.xmi");
+  CountTheMoney(services);
+  EndingSpeechBalloon(services, {"varno",
+                                 {"Congratulations", "You have accumulated", "a bankroll in excess",
+                                  "     of $2OO,OOO    "},
+                                 4});
+  EndingSpeechBalloon(
+      services,
+      {"varno", {"  Please come back to ", "the Sandcrest on your ", "next trip to Las Vegas"}, 4});
+}
+
+void Settle(Services& services) {
+  services.files.Together([&] {
+    EndTrip(services.files);
+    WriteSavedBankroll(services.files, services.state.bankroll);
+  });
+}
+
+}  // namespace
+}  // namespace krav::winner
+
+extern "C" void KravMain(krav::Services& services) {
+  using namespace krav::winner;
+  services.ProgramStartup();
+  krav::EndTripInStyle(
+      services, [&] { Congratulate(services); }, [&] { Settle(services); });
+}

@@ -1,0 +1,68 @@
+#include "common/scenes/departure.h"
+
+#include "common/effects/wipes.h"
+#include "common/saves/players.h"
+#include "common/scenes/endings.h"
+#include "common/scenes/scene.h"
+#include "common/text/layout.h"
+#include "common/text/money_text.h"
+
+namespace krav {
+namespace {
+
+constexpr Colour kWine = Colour::LightGreen;
+constexpr Colour kOchre = Colour::LightCyan;
+constexpr int kAirportFront = 4;
+
+void ShowLimousine(Services& services, const PlayerRecord& player) {
+  ShowScenePicture(services.screen, ImageArchive(services.files, "airport").Load(kAirportFront));
+  services.screen.DrawSprite(services.LoadImage(player.female() ? "limo2f" : "limo2"), {85, 80});
+  services.clock.PauseSeconds(1);
+  ClosingBoxWipe(services);
+}
+
+void ShowClosingPage(Services& services, const PlayerRecord& player) {
+  Screen& screen = services.screen;
+  DrawEndingBackdrop(screen);
+  CentredText(screen, player.firstName + " " + player.lastName, 8, {Colour::Yellow, kWine});
+  const std::pair<int, std::string> lines[] = {
+      {12, "Immediately upon your return to " + player.city + ", " + player.state + ","},
+      {14, "you wisely invested all but $1OO,OOO of your " + FormatMoney(services.state.bankroll) +
+               " bankroll."},
+      {18, "See you at the next Tarravel of Poker"},
+      {20, "at Dravic's Sandcrest Hotel and Casino."}};
+  for (const auto& [row, text] : lines) CentredText(screen, text, row, {kOchre, kWine});
+  services.input.WaitClick();
+}
+
+}  // namespace
+
+void DrawEndingBackdrop(Screen& screen) {
+  screen.SetMode(ScreenMode::Table);
+  screen.ResetPalette();
+  screen.SetPalette({{Colour::Yellow, Shade::Cream},
+                     {kWine, Shade::Maroon},
+                     {kOchre, Shade::Ochre},
+                     {Colour::Green, Shade::Felt}});
+  screen.FramedBox(screen.bounds(), kWine, Colour::Yellow);
+}
+
+void EndTripInStyle(Services& services, const std::function<void()>& celebrate,
+                    const std::function<void()>& settle) {
+  try {
+    celebrate();
+  } catch (...) {
+    settle();
+    throw;
+  }
+  settle();
+
+  const PlayerRecord player = ReadPlayerRecord(services.files, services.state.playerNumber);
+  ClosingBoxWipe(services);
+  ShowLimousine(services, player);
+  ShowFlightHome(services, Skippable::No);
+  ShowClosingPage(services, player);
+  services.QuitGame();
+}
+
+}  // namespace krav

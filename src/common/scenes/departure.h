@@ -1,0 +1,18 @@
+// How the champion and the big winner go home: by limousine and plane, to a closing page.
+#pragma once
+
+#include <functional>
+
+#include "services/services.h"
+
+namespace krav {
+
+// The table screen in wine red, with the palette of the endings.
+void DrawEndingBackdrop(Screen& screen);
+
+// Runs `celebrate`, shows the way home and ends the run. `settle` closes the trip's files, and is
+// called exactly once even if the window is closed or a picture is missing.
+[[noreturn]] void EndTripInStyle(Services& services, const std::function<void()>& celebrate,
+                                 const std::function<void()>& settle);
+
+}  // namespace krav

@@ -1,0 +1,12 @@
+// During the championship nobody is in the hub, so ChainState's `location` serves as a message to
+// the table.
+#pragma once
+
+#include "services/location.h"
+
+namespace krav {
+
+// Show the table and the menu between hands before dealing.
+constexpr Location kResumeAtMenu{99};
+
+}  // namespace krav

@@ -1,0 +1,114 @@
+#include "common/tournament/seat_draws.h"
+
+#include <algorithm>
+
+#include "common/poker/deck.h"
+#include "common/table/dealers.h"
+
+namespace krav {
+namespace {
+
+constexpr Money kEarlyRestackUnit = 25;
+constexpr Money kThirdDayRestackUnit = 500;
+// The second day starts no lower than this.
+constexpr Level kSecondDayLevel = kLevels[4];
+
+PerSeat<Card> OneCardEach(Chance& chance) {
+  Deck deck = ShuffleDeck(chance);
+  PerSeat<Card> cards;
+  for (Card& card : cards) card = deck.Deal();
+  return cards;
+}
+
+HighCardDraw AmongSeatsWithChips(const PerSeat<Card>& cards, const TournamentState& event) {
+  HighCardDraw draw;
+  for (const Seat seat : kAllSeats) {
+    if (event.stacks[seat] > 0) draw.cards[seat] = {cards[seat]};
+  }
+  return draw;
+}
+
+void MoveToTable(TournamentState& event, int tableNumber, Money restackUnit, Chance& chance) {
+  event.tableNumber = tableNumber;
+  for (const Seat seat : kAllSeats) {
+    if (seat != kHumanSeat) event.stacks[seat] = NewcomersStack(event, restackUnit, chance);
+  }
+}
+
+}  // namespace
+
+int HighCardValue(Card card) {
+  constexpr std::string_view kSuitsFromLowest = "CDHS";
+  return card.rank * 4 + static_cast<int>(kSuitsFromLowest.find(SuitLetter(card.suit)));
+}
+
+Seat HighCardDraw::winner() const {
+  std::pair<int, Seat> best = {0, kNoSeat};
+  for (const Seat seat : kAllSeats) {
+    for (const Card card : cards[seat]) best = std::max(best, {HighCardValue(card), seat});
+  }
+  return best.second;
+}
+
+HighCardDraw DealHighCards(const TournamentState& event, Chance& chance) {
+  return AmongSeatsWithChips(OneCardEach(chance), event);
+}
+
+HighCardDraw DealHighCardTo(Seat mover, const TournamentState& event, Chance& chance) {
+  PerSeat<Card> cards = OneCardEach(chance);
+  std::swap(cards[mover], *std::ranges::max_element(cards, {}, HighCardValue));
+  return AmongSeatsWithChips(cards, event);
+}
+
+std::optional<Stage> DayThatBegins(const TournamentState& event) {
+  if (event.playersLeft == kPlayersOnThirdDay) return Stage::ThirdDay;
+  if (event.handsPlayed == kHandsOnFirstDay && event.stage == Stage::FirstDay &&
+      event.playersLeft > kMaxSeats) {
+    return Stage::SecondDay;
+  }
+  return std::nullopt;
+}
+
+TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& chance) {
+  const std::optional<Stage> day = DayThatBegins(event);
+  if (day == Stage::SecondDay)
+    MoveToTable(event, chance.RandomInt(3, 6), kEarlyRestackUnit, chance);
+  if (day == Stage::ThirdDay) MoveToTable(event, 1, kThirdDayRestackUnit, chance);
+  event.stage = day.value_or(event.stage);
+  event.dealerName = NextDealer(event.dealerName);
+  ++event.handsPlayed;
+
+  // The table moves the button on before it deals, as long as the last small blind is still there.
+  event.buttonSeat = buttonWinner > 1 ? buttonWinner - 1 : kMaxSeats;
+  event.lastSmallBlindSeat = kHumanSeat;
+  event.deadSmallBlind = false;
+
+  if (event.bigBlind == 200) {
+    event.bigBlind = kSecondDayLevel.bigBlind;
+    event.ante = kSecondDayLevel.ante;
+    event.handsAtLevel = 0;
+  }
+  return event;
+}
+
+TournamentState AfterReseating(TournamentState event, Chance& chance) {
+  MoveToTable(event, chance.RandomInt(1, 2), kEarlyRestackUnit, chance);
+  event.dealerName = NextDealer(event.dealerName);
+  event.buttonSeat = kHumanSeat;
+  event.lastSmallBlindSeat = kHumanSeat - 1;
+  event.deadSmallBlind = false;
+  return event;
+}
+
+Seat RichestOpponent(const TournamentState& event) {
+  return *std::ranges::max_element(
+      kAllSeats, {}, [&](Seat seat) { return seat == kHumanSeat ? -1 : event.stacks[seat]; });
+}
+
+TournamentState AfterShifting(TournamentState event, Seat mover) {
+  event.stacks[mover] = 0;
+  if (event.lastSmallBlindSeat == mover) event.deadSmallBlind = true;
+  return event;
+}
+
+}  // namespace krav

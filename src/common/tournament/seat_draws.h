@@ -1,0 +1,37 @@
+// Drawing cards for the button or for a move to another table, and what comes of it.
+#pragma once
+
+#include "common/poker/card.h"
+#include "common/tournament/tournament_state.h"
+
+namespace krav {
+
+// Cards dealt face up to decide something. The highest wins: by rank, and then by suit.
+struct HighCardDraw {
+  PerSeat<Cards> cards{};
+
+  // kNoSeat when no card was dealt.
+  Seat winner() const;
+};
+
+// Spades, hearts, diamonds, clubs: no two cards have the same value.
+int HighCardValue(Card card);
+
+// One card to each seat with chips.
+HighCardDraw DealHighCards(const TournamentState& event, Chance& chance);
+// The same, but luck has it that `mover` gets the highest.
+HighCardDraw DealHighCardTo(Seat mover, const TournamentState& event, Chance& chance);
+
+// The day that begins at this point of the event, if one does.
+std::optional<Stage> DayThatBegins(const TournamentState& event);
+// A new dealer, the button for the winner of the draw and, on a new day, a new table.
+TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& chance);
+// The human has moved to another table.
+TournamentState AfterReseating(TournamentState event, Chance& chance);
+
+// The first of them, if several have as much.
+Seat RichestOpponent(const TournamentState& event);
+// An opponent has moved to another table.
+TournamentState AfterShifting(TournamentState event, Seat mover);
+
+}  // namespace krav
