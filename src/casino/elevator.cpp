@@ -9,7 +9,6 @@ namespace {
 
 constexpr Rect kDoorway = {54, 70, 118, 150};
 constexpr int kSeam = kDoorway.centre().x;
-constexpr int kDoorSteps = 31;
 constexpr Duration kDoorPace = std::chrono::milliseconds(25);
 constexpr int kTicksPerFloor = 3;
 constexpr int kInsideCabin = 65;
@@ -31,7 +30,7 @@ void ShowFloorIndicator(Screen& screen, Floor floor) {
 void OpenDoors(Hub& hub) {
   Screen& screen = hub.services.screen;
   const Picture lobby = hub.pictures.Load(PictureRecord(Location::Elevators));
-  for (int step = 1; step <= kDoorSteps; ++step) {
+  for (int step = 1; kSeam - step > kDoorway.left; ++step) {
     const Rect opening = {kSeam - step, kDoorway.top, kSeam + step, kDoorway.bottom};
     DrawWithin(screen, opening, lobby, kSceneCorner);
     hub.services.clock.Pause(kDoorPace);
@@ -49,14 +48,13 @@ void StandInCabin(Screen& screen, Figure& figure) {
   screen.DrawSprite(figure.profile(), {figure.x(), 79});
 }
 
-void CloseDoors(Services& services) {
+void CloseDoors(Services& services, const Picture& shutDoors) {
   const auto [left, top, right, bottom] = kDoorway;
-  for (int step = 1; step <= kDoorSteps; ++step) {
-    services.screen.FillBox({left, top, left + step, bottom}, Colour::Yellow);
-    services.screen.FillBox({right - step, top, right, bottom}, Colour::Yellow);
+  for (int step = 1; left + step <= kSeam; ++step) {
+    DrawWithin(services.screen, {left, top, left + step, bottom}, shutDoors, {left, top});
+    DrawWithin(services.screen, {right - step, top, right, bottom}, shutDoors, {left, top});
     services.clock.Pause(kDoorPace);
   }
-  services.screen.Line({kSeam, top}, {kSeam, bottom}, Colour::Black);
 }
 
 void Travel(Hub& hub, Floor destination) {
@@ -83,11 +81,12 @@ void DecorateLobby(Screen& screen, Floor floor) {
 }
 
 Next ElevatorRide(Hub& hub) {
+  const Picture shutDoors = hub.services.screen.ScreenToBuffer(kDoorway);
   OpenDoors(hub);
   hub.WalkToCounter(kInsideCabin);
   StandInCabin(hub.services.screen, hub.figure);
   const Floor destination = ElevatorPanel(hub);
-  CloseDoors(hub.services);
+  CloseDoors(hub.services, shutDoors);
   Travel(hub, destination);
   return hub.GoTo({Location::Elevators, Spot::Doorway, Side::Right});
 }

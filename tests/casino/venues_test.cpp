@@ -160,5 +160,35 @@ TEST_F(Venues, AResultGoesIntoTheSummaryTheClockAndTheStatistics) {
   }
 }
 
+TEST_F(Venues, AHandOfHoldemIsSettledOnTheWayBack) {
+  constexpr Point kOkOnSelector = {160, 56};
+  const auto shown = [&](std::string_view name) -> const Happening* {
+    const auto found = std::ranges::find(game->happenings(), name, &Happening::name);
+    return found == game->happenings().end() ? nullptr : &*found;
+  };
+  Start(5'000);
+  trip->Use(kPokerRoom);
+  trip->Choose("Texas Hold'em");
+  trip->Choose("$1O-$2O");
+  ASSERT_TRUE(shown("amt"));
+  game->Click(shown("amt")->at + kOkOnSelector);
+  for (int turn = 0; turn < 50 && !shown("Cash in"); ++turn) {
+    const Happening* button = shown("Call") ? shown("Call") : shown("Check");
+    game->Click(button ? button->at : Point{});
+  }
+  game->Command("ticks " + std::to_string(18 * 3'600));
+  trip->Choose("Cash in");
+
+  EXPECT_TRUE(game->saw("Time     :  1 Hr, ") && game->saw("Buy-in   : $5,OOO"));
+  trip->DismissSummary();
+  EXPECT_EQ(location(), PokerRoom);
+  const Files& files = game->services().files;
+  const GameTotal total = ReadLifetimeTotals(files)[GameCode::Holdem];
+  EXPECT_NE(total.wonLost, 0);
+  EXPECT_EQ(total.wonLost, bankroll() - 5'000);
+  EXPECT_NEAR(total.timeOrEntries, 1, 0.1);
+  EXPECT_EQ(ReadTripHours(files), total.timeOrEntries);
+}
+
 }  // namespace
 }  // namespace krav::casino

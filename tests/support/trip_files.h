@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/little_endian.h"
 #include "support/sandbox.h"
 
 namespace krav {
@@ -16,11 +17,7 @@ inline std::string NumberLines(const std::vector<int>& numbers) {
   return lines;
 }
 
-inline std::string BankrollBytes(std::int32_t bankroll) {
-  std::string bytes;
-  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(bankroll >> shift);
-  return bytes;
-}
+inline std::string BankrollBytes(std::int32_t bankroll) { return LittleEndian(bankroll); }
 
 // The extensions of those that exist, as in "gam tim br ltr".
 inline std::string TripFiles(const Sandbox& sandbox) {

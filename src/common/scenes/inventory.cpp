@@ -102,19 +102,24 @@ void NameItem(Services& services, std::string_view caption) {
   services.input.WaitKeyOrClick();
 }
 
-void ShowIdCard(Services& services, const PlayerRecord& player) {
-  // Two names may be longer than the card is wide.
-  constexpr std::size_t kLineLength = 17;
+// Two names may be longer than the card is wide.
+std::string NameOnCard(const PlayerRecord& player) {
+  constexpr std::size_t kRoom = 15;
+  std::string name = player.firstName + " " + player.lastName;
+  if (name.size() > kRoom) name = player.firstName.substr(0, 1) + ". " + player.lastName;
+  return name.substr(0, kRoom);
+}
 
+void ShowIdCard(Services& services, const PlayerRecord& player) {
   Screen& screen = services.screen;
   const KeptArea kept(screen);
   screen.FillBox({425, 80, 600, 145}, Colour::Black);
   Lay(services, "id", {420, 80});
   const std::string sex = player.female() ? "Female" : "Male";
   Cell cell = {12, 62};
-  for (const std::string& line : {player.firstName + " " + player.lastName,
-                                  sex + "  Age: " + player.age, player.city, player.state}) {
-    screen.TextAtCell(line.substr(0, kLineLength), cell, {Colour::Black, Colour::White});
+  for (const std::string& line :
+       {NameOnCard(player), sex + "  Age: " + player.age, player.city, player.state}) {
+    screen.TextAtCell(line, cell, {Colour::Black, Colour::White});
     ++cell.row;
   }
   services.input.WaitKeyOrClick();
