@@ -10,6 +10,10 @@ using namespace std::chrono_literals;
 using Channel = Speaker::Channel;
 
 constexpr Duration kFadeStep = 25ms;
+// The music stays down across the breath between two lines, and then swells again.
+constexpr double kMusicUnderSpeech = 0.35;
+constexpr Duration kBreath = 700ms;
+constexpr Duration kSwell = 600ms;
 // Tones asked for faster than they can be played are dropped rather than left to trail behind.
 constexpr Duration kLongestToneBacklog = 150ms;
 constexpr int kBellHertz = 800;
@@ -75,6 +79,7 @@ bool Sound::SpeakClip(std::string_view speaker, std::string_view name) {
   const double volume = static_cast<double>(state_.voiceVolume) / kMaxVoiceVolume;
   speech_.Add(pump_.Now(), clip->length,
               [this, clip, volume] { speaker_->PlayClip(Channel::Voice, clip->file, volume); });
+  duck_ = {kMusicUnderSpeech, 1, speech_.end + kBreath, speech_.end + kBreath + kSwell};
   return true;
 }
 
@@ -86,6 +91,7 @@ void Sound::StopSound() {
   if (!speaker_) return;
   EndSoundLoop();
   speech_ = {};
+  duck_ = {};
   effectsEnd_ = {};
   speaker_->Stop(Channel::Voice);
   speaker_->Stop(Channel::Effects);
@@ -98,7 +104,7 @@ bool Sound::StartMusic(std::string_view file) {
   StopMusic();
   if (!speaker_ || !tune || WantsSilence()) return false;
 
-  speaker_->SetMusicVolume(fade_.volumeAt(pump_.Now()));
+  ApplyMusicVolume(pump_.Now());
   speaker_->PlayMusic(tune->file);
   musicEnd_ = pump_.Now() + tune->length;
   return state_.musicPlaying = true;
@@ -145,8 +151,12 @@ Duration Sound::Advance() {
 Duration Sound::AdvanceMusic(Duration now) {
   if (MusicStillPlaying() && WantsSilence()) StopMusic();
   if (!MusicStillPlaying()) return kNever;
-  speaker_->SetMusicVolume(fade_.volumeAt(now));
-  return now < fade_.end ? std::min(now + kFadeStep, fade_.end) : kNever;
+  ApplyMusicVolume(now);
+  return now < std::max(fade_.end, duck_.end) ? now + kFadeStep : kNever;
+}
+
+void Sound::ApplyMusicVolume(Duration now) {
+  speaker_->SetMusicVolume(fade_.volumeAt(now) * duck_.volumeAt(now));
 }
 
 void Sound::Queue::Add(Duration now, Duration length, std::function<void()> start) {
@@ -164,6 +174,7 @@ Duration Sound::Queue::Advance(Duration now) {
 
 double Sound::Fade::volumeAt(Duration now) const {
   if (now >= end) return to;
+  if (now <= start) return from;
   return from + (to - from) * (1.0 * (now - start) / (end - start));
 }
 

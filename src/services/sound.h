@@ -78,6 +78,7 @@ class Sound {
   const Clip* Find(const std::string& name);
   void QueueTone(int hertz, Duration length);
   bool WantsSilence() const;
+  void ApplyMusicVolume(Duration now);
   Duration Advance();
   Duration AdvanceMusic(Duration now);
 
@@ -94,6 +95,7 @@ class Sound {
   const Clip* loop_ = nullptr;
   Duration musicEnd_{};
   Fade fade_;
+  Fade duck_;  // the music gives way to speech
 };
 
 }  // namespace krav

@@ -17,6 +17,7 @@ constexpr int kSides = 2;
 constexpr int kBufferFrames = 512;
 constexpr int kStopFadeMs = 40;
 constexpr double kToneLevel = 0.08;
+constexpr int kHighestHarmonic = 5000;
 constexpr double kToneEdgeSeconds = 0.002;
 
 // The mixer's tracks that serve each channel. Speech has two, so that a word may ring out under the
@@ -30,13 +31,22 @@ constexpr int kTrackCount = 7;
 
 int MixerVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-// A square wave with its corners rounded off, eased in and out.
-std::vector<Sint16> SoftSquareWave(int hertz, Duration length) {
+// A square wave without its highest harmonics, which would be shrill or fold back as false notes.
+double SoftSquare(int hertz, double time) {
+  double wave = 0;
+  for (int harmonic = 1; harmonic == 1 || harmonic * hertz <= kHighestHarmonic; harmonic += 2) {
+    wave += std::sin(2 * std::numbers::pi * hertz * harmonic * time) / harmonic;
+  }
+  return wave;
+}
+
+// Eased in and out.
+std::vector<Sint16> ToneSamples(int hertz, Duration length) {
   const double seconds = std::chrono::duration<double>(length).count();
   std::vector<Sint16> samples;
   for (int frame = 0; frame < seconds * kRate; ++frame) {
     const double time = static_cast<double>(frame) / kRate;
-    const double wave = std::clamp(4 * std::sin(2 * std::numbers::pi * hertz * time), -1.0, 1.0);
+    const double wave = SoftSquare(hertz, time);
     const double ease = std::min(1.0, std::min(time, seconds - time) / kToneEdgeSeconds);
     samples.insert(samples.end(), kSides,
                    static_cast<Sint16>(wave * ease * kToneLevel * INT16_MAX));
@@ -77,7 +87,7 @@ class SdlSpeaker : public Speaker {
 
   void PlayTone(int hertz, Duration length) override {
     Mix_HaltChannel(TracksOf(Channel::Tone).first);
-    tone_ = SoftSquareWave(hertz, length);
+    tone_ = ToneSamples(hertz, length);
     const auto bytes = static_cast<Uint32>(tone_.size() * sizeof(Sint16));
     Play(Channel::Tone, Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(tone_.data()), bytes), 1);
   }
