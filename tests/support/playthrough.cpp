@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/ascii.h"
+#include "support/missing_sound.h"
 
 namespace krav {
 namespace {
@@ -85,6 +86,7 @@ std::optional<std::string> Playthrough::NextCommand() {
 }
 
 void Playthrough::Note(const Happening& happening) {
+  ExpectNoMissingSound(happening);
   happenings_.push_back(happening);
   if (happening.kind == Happening::Kind::Program) programs_.push_back(happening.name);
   if (happening.kind == Happening::Kind::Text)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/missing_sound.h"
+
 namespace krav {
 namespace {
 
@@ -41,6 +43,7 @@ std::optional<std::string> TableBot::NextCommand() {
 
 void TableBot::Note(const Happening& happening) {
   using enum Happening::Kind;
+  ExpectNoMissingSound(happening);
   if (happening.kind == Program) throw HandedOver{happening.name};
   if (happening.kind == Picture && happening.name == "amt") selector_ = happening.at;
   if (happening.kind != Text) return;
