@@ -45,6 +45,10 @@ void CardArt::DrawCardSide(Point at) const {
   services_.screen.DrawSprite(sides_.Load(kSideRecords[deckBackDesign_]), at);
 }
 
+void CardArt::DrawCutCard() const {
+  services_.screen.DrawSprite(sides_.Load(kCutCardRecord), kCutArea.topLeft());
+}
+
 void CardArt::ShowCardInFlight(Point at) const {
   const KeptArea felt(services_.screen, Rect::At(at, kFlightSize));
   DrawCardSide(at);
@@ -55,7 +59,7 @@ void CardArt::ShowShuffleAndCut() const {
   Screen& screen = services_.screen;
   Clock& clock = services_.clock;
 
-  screen.DrawSprite(sides_.Load(kCutCardRecord), kCutArea.topLeft());
+  DrawCutCard();
   DrawCardSide(kWholeDeck);
   clock.PauseTicks(6);
   for (const Point half : kHalfDecks) DrawCardSide(half);

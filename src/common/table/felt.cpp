@@ -6,15 +6,36 @@ namespace {
 constexpr Point kEndCentres[] = {{110, 152}, {530, 152}};
 constexpr int kRimRadius = 268;
 constexpr int kRailRadius = 250;
+constexpr int kSheenRadius = 238;
 constexpr int kFeltRadius = 235;
 
 // The straight stretch between the two round ends.
 constexpr Rect kMiddleFelt = {110, 0, 530, 323};
 constexpr Rect kMiddleEdge = {110, 324, 530, 324};
 constexpr Rect kMiddleRail = {110, 325, 530, 336};
-constexpr Rect kMiddleRim = {110, 337, 530, 349};
+constexpr Rect kMiddleSheen = {110, 326, 530, 326};
+constexpr Rect kMiddleRim = {110, 337, 530, 347};
 
 constexpr Rect kDealersTray = {210, 0, 440, 6};
+// The rolls of chips whose ends show in it.
+constexpr Colour kTrayRolls[] = {Colour::White, Colour::White, Colour::Red,  Colour::Red,
+                                 Colour::Red,   Colour::Red,   Colour::Cyan, Colour::Cyan,
+                                 Colour::Cyan,  Colour::Black, Colour::Black};
+constexpr int kRollWidth = 20;
+
+void DrawDealersTray(Screen& screen) {
+  screen.FramedBox(kDealersTray, Colour::LightGrey, Colour::Black);
+  Rect roll = Rect::At(kDealersTray.topLeft() + Point{7, 0}, {kRollWidth - 3, 4});
+  for (const Colour colour : kTrayRolls) {
+    screen.FillBox(roll, colour);
+    for (int y = roll.top; y < roll.bottom; y += 2) {
+      const int x = roll.left + 3 + 4 * y;
+      screen.Line({x, y}, {x + 2, y}, colour == Colour::White ? Colour::Blue : Colour::White);
+    }
+    screen.Line({roll.left, roll.bottom + 1}, {roll.right, roll.bottom + 1}, Colour::DarkGrey);
+    roll = roll + Point{kRollWidth, 0};
+  }
+}
 
 }  // namespace
 
@@ -26,6 +47,7 @@ void DrawTable(Screen& screen, Colour rim) {
   for (const Point centre : kEndCentres) {
     screen.FillCircle(centre, kRimRadius, rim);
     screen.FillCircle(centre, kRailRadius, kRailInk.background);
+    screen.Circle(centre, kSheenRadius, Colour::LightRed);
     screen.FillCircle(centre, kFeltRadius, kFelt);
     screen.Circle(centre, kFeltRadius, Colour::Black);
   }
@@ -33,7 +55,8 @@ void DrawTable(Screen& screen, Colour rim) {
   screen.FillBox(kMiddleEdge, Colour::Black);
   screen.FillBox(kMiddleRail, kRailInk.background);
   screen.FillBox(kMiddleRim, rim);
-  screen.FramedBox(kDealersTray, Colour::LightGrey, Colour::Black);
+  screen.FillBox(kMiddleSheen, Colour::LightRed);
+  DrawDealersTray(screen);
 }
 
 void DrawDealerButton(Services& services, Point at) {

@@ -23,7 +23,8 @@ void CloseRound(Table& table) {
   for (SeatState& state : table.states) state.roundBet = 0;
   table.potAtRoundStart = table.pot;
   table.previousCloser = table.closingSeat;
-  table.bettingOver = table.ableCount() <= 1;
+  // For good: a refund does not bring a seat that was all in back into the betting.
+  if (table.ableCount() <= 1) table.bettingOver = true;
   table.raiseCount = 0;
   table.actionsSinceRaise = 0;
   table.largestRaise = 0;

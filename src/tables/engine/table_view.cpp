@@ -11,7 +11,6 @@
 namespace krav {
 namespace {
 
-constexpr Rect kDeckBox = {240, 80, 320, 121};
 constexpr Point kCashSpot = {230, 100};
 constexpr Money kBundleOfNotes = 5'000;
 constexpr Point kTipSpot = {300, 50};
@@ -41,8 +40,7 @@ void TableView::DrawTable() {
 void TableView::DrawButton() { DrawDealerButton(services_, spots(table_.buttonSeat).button); }
 
 void TableView::DrawDeckBox() {
-  services_.screen.FillBox(kDeckBox + Point{1, 1}, Colour::DarkGrey);
-  services_.screen.FillBox(kDeckBox, Colour::Yellow);
+  cards_.DrawCutCard();
   cards_.DrawCardBack(style_.newDealersCard);
 }
 

@@ -1,0 +1,166 @@
+// Single hands at a limit table, with opponents who do as they are told.
+#include <gmock/gmock.h>
+
+#include "support/cards.h"
+#include "support/workbench.h"
+#include "tables/engine/ring_flop_game.h"
+
+namespace krav {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+// The buttons of the menu bar. They also serve for any click that the game waits for.
+constexpr const char* kFoldOrCheck = "click 260 230";
+constexpr const char* kCallOrBet = "click 325 230";
+constexpr const char* kRaise = "click 380 230";
+
+// Aces, kings and queens for the first three seats, and a board that helps nobody.
+constexpr std::string_view kNoTies =
+    "AS AH KS KH QS QH 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AC 2S 7H 9D 3D JS 4D 4H";
+
+class Hand {
+ public:
+  // The button is on the seat before the small blind, and everybody has plenty of chips.
+  Hand(int stake, Seat smallBlind, ComputerPlayers players)
+      : bench_({.stake = stake}),
+        game_(bench_.services(),
+              {{.tip = TipCustom{.potAbove = 5 * stake}},
+               std::make_shared<LimitBetting>(),
+               std::move(players)},
+              {}),
+        table(game_.table()) {
+    for (SeatState& state : table.states) state.stack = 10'000;
+    bench_.services().state.dealerName = "Sally";
+    game_.StartHand();
+    table.buttonSeat = (smallBlind + 7) % 9 + 1;
+  }
+
+  // `top` is the top of the deck. The human clicks the last of `clicks` for as long as it takes.
+  void Play(const std::vector<std::string>& clicks, std::string_view top = "") {
+    bench_.commands.assign(clicks.begin(), clicks.end());
+    bench_.commands.resize(100, clicks.back());
+    Cards cards = CardsOf(top);
+    for (const Card card : Deck().Deal(kCardsInDeck)) {
+      if (std::ranges::count(cards, card) == 0) cards.push_back(card);
+    }
+    Deck::Order order;
+    std::ranges::copy(cards, order.begin());
+    game_.PlayHand(Deck(order));
+  }
+
+  // The plates and balloons, which alone have a blank or two in front.
+  std::vector<std::string> said(std::string_view part = "") const {
+    std::vector<std::string> texts;
+    for (const Happening& happening : bench_.happenings) {
+      const std::string& text = happening.name;
+      if (happening.kind == Happening::Kind::Text && text.starts_with(' ') &&
+          text.find_first_not_of(' ') < 3 && text.find(part) != std::string::npos) {
+        texts.push_back(text);
+      }
+    }
+    return texts;
+  }
+
+ private:
+  Workbench bench_;
+  RingFlopGame game_;
+
+ public:
+  Table& table;
+};
+
+// The given seats do one thing before the flop and check it down. The others fold.
+ComputerPlayers Only(std::vector<Seat> seats, Action preflop) {
+  return [=](const Turn& turn, Chance&) -> Decision {
+    if (std::ranges::count(seats, turn.seat) == 0) return Action::Fold;
+    return turn.table.street == Street::Preflop ? preflop : Action::Call;
+  };
+}
+
+TEST(LimitBetting, FourRaisesCapARoundOfThreePlayers) {
+  Hand hand(10, 1, Only({3, 4, 6}, Action::Raise));
+  hand.Play({kFoldOrCheck});
+  EXPECT_EQ(hand.said("Raise").size(), 4);
+  EXPECT_THAT(hand.said("capped"), ElementsAre(" It's capped "));
+}
+
+TEST(LimitBetting, HeadsUpThereIsNoCapButAnOpponentTires) {
+  Hand hand(10, 4, Only({4}, Action::Raise));
+  std::vector<std::string> clicks(5, kRaise);
+  clicks.emplace_back(kFoldOrCheck);
+  hand.Play(clicks);
+  EXPECT_EQ(hand.said("Raise").size(), 8);
+  EXPECT_THAT(hand.said(), Not(Contains(" It's capped ")));
+}
+
+TEST(LimitBetting, TheOptionIsABetAndIsOfferedOnce) {
+  Hand hand(10, 4, Only({6}, Action::Call));
+  hand.Play({kCallOrBet, kCallOrBet, kFoldOrCheck});
+  EXPECT_EQ(hand.said("Option").size(), 1);
+  EXPECT_THAT(hand.said(" Bet"), ElementsAre(" Bet $1O "));
+  EXPECT_EQ(hand.table.raisesAll, 0);
+}
+
+TEST(LimitBetting, AnAllInOfLessThanHalfABetDoesNotReopenTheBetting) {
+  Hand hand(10, 3, Only({3, 4}, Action::Raise));
+  hand.table[4].stack = 24;
+  hand.Play({kFoldOrCheck});
+  EXPECT_THAT(hand.said("Raise"), ElementsAre(" Raise $1O ", " Raise $4 "));
+}
+
+TEST(LimitBetting, AShortBigBlindLeavesTheSmallBlindNothingToCall) {
+  Hand hand(10, 4, Only({}, Action::Fold));
+  hand.table[5].stack = 3;
+  hand.Play({kFoldOrCheck}, "2C 3C 4C 5C 6C 7C 2S 7H AS AH");
+  EXPECT_THAT(hand.said(), IsSupersetOf({" $3 and all in ", " $2 Refund ", " Wins $6 "}));
+}
+
+TEST(LimitBetting, RakeAndTip) {
+  const struct {
+    int stake;
+    int handsPlayed;
+    std::vector<Seat> raisers;
+    Money taken;
+  } cases[] = {
+      {10, 1, {}, 0},  // the blinds alone
+      {10, 1, {3}, 2},  {30, 1, {3}, 0},   {30, 0, {}, 0},
+      {30, 20, {}, 25}, {100, 40, {}, 35}, {30, 1, {3, 4}, 1},  // the tip for a big pot
+  };
+  for (const auto& c : cases) {
+    Hand hand(c.stake, 1, Only(c.raisers, Action::Raise));
+    hand.table.handsPlayed = c.handsPlayed;
+    hand.Play({kFoldOrCheck}, kNoTies);
+    Money left = 0;
+    for (const SeatState& state : hand.table.states) left += state.stack;
+    EXPECT_EQ(90'000 - left, c.taken) << c.stake << " after " << c.handsPlayed;
+  }
+}
+
+TEST(Showdown, TheSidePotIsSettledFirstAndItsLoserMucks) {
+  Hand hand(100, 1, Only({1, 2, 3}, Action::Raise));
+  hand.table[1].stack = 100;
+  hand.table[2].stack = hand.table[3].stack = 300;
+  hand.Play({kFoldOrCheck}, kNoTies);
+  std::vector<std::string> said = hand.said();
+  said.erase(said.begin(), std::ranges::find(said, " Side pot "));
+  EXPECT_THAT(said, ElementsAre(" Side pot ", " Pair K's ", " Pair Q's ", " Wins $4OO ",
+                                " Pair A's ", " Pair K's ", " Wins $3OO "));
+}
+
+TEST(Showdown, OddChipsGoToTheFirstWinnersAfterTheButton) {
+  const Table table = {.buttonSeat = 4};
+  const Split dollars = SplitPot(table, 20, {2, 4, 7}, 1);
+  EXPECT_EQ(dollars.share, 6);
+  EXPECT_THAT(dollars.oddChips, ElementsAre(Payment{7, 1}, Payment{2, 1}));
+
+  const Split tooSmall = SplitPot(table, 25, {2, 7}, 25);
+  EXPECT_EQ(tooSmall.share, 0);
+  EXPECT_THAT(tooSmall.oddChips, ElementsAre(Payment{7, 25}));
+}
+
+}  // namespace
+}  // namespace krav

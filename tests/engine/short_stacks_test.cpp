@@ -1,0 +1,40 @@
+// The real opponents are seldom all in. These are in nearly every hand, for any amount at all.
+#include <gmock/gmock.h>
+
+#include "support/soak.h"
+#include "tables/engine/ring_flop_game.h"
+
+namespace krav {
+namespace {
+
+Decision Anything(const Turn& turn, Chance& chance) {
+  if (chance.OneIn(8)) return Decision::PutIn(turn.toCall + chance.Below(100));
+  constexpr Action kActions[] = {Action::Fold, Action::Fold, Action::Call,
+                                 Action::Call, Action::Call, Action::Raise};
+  return chance.Pick(kActions);
+}
+
+void PlayWithShortStacks(Services& services, HandObserver* observer) {
+  services.state.dealerName = "Sally";
+  RingFlopGame game(services, {{}, std::make_shared<LimitBetting>(), Anything}, {});
+  game.Watch(observer);
+  do {
+    constexpr int kDeepest[] = {10, 50, 200, 1'000};
+    for (SeatState& state : game.table().states) {
+      state.stack = services.chance.RandomInt(1, services.chance.Pick(kDeepest));
+    }
+    game.StartHand();
+    game.PlayHand(game.Shuffle());
+    game.table().handsPlayed += kHandsPerDealer / 2;  // so that every other pot is raked
+  } while (game.view().TableMenuBar({"Deal", "New deck", "Cash in"}) != 2);
+}
+
+TEST(ShortStacks, EveryChipGoesWhereItShould) {
+  HandAudit audit({.tip = 0});
+  Soak(Sandbox(), {.stake = 30}, PlayWithShortStacks, 1'200, audit);
+  EXPECT_THAT(audit.faults, testing::IsEmpty());
+  EXPECT_GT(audit.sidePots, 1'000);
+}
+
+}  // namespace
+}  // namespace krav

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "common/saves/game_result.h"
+#include "support/playthrough.h"
+#include "tables/engine/ring_table.h"
+
+namespace krav::holdem {
+namespace {
+
+// On the amount selector.
+constexpr Point kMinimum = {270, 226};
+constexpr Point kMinus = {335, 226};
+constexpr Point kPlus = {356, 226};
+constexpr Point kOk = {410, 226};
+constexpr Point kCancel = {410, 205};
+
+// The casino would take the result away, so the run ends when the table tries to go there.
+class HoldemVisit : public testing::Test {
+ protected:
+  HoldemVisit() { sandbox_.RemoveFromDisc("casino.chn"); }
+
+  Playthrough Sit(int bankroll) {
+    return {sandbox_, {.start = "holdem", .bankroll = bankroll, .stake = 10}};
+  }
+
+  static void FoldUntilTheMenu(Playthrough& game) {
+    do {
+      game.Click({260, 230});
+    } while (!game.saw("Cash in"));
+  }
+
+  Sandbox sandbox_;
+};
+
+TEST_F(HoldemVisit, CashingInReturnsTheChipsAndReportsEveryPurchase) {
+  Playthrough game = Sit(1'000);
+  for (const Point button : {kPlus, kMinimum, kMinus, kPlus, kOk}) game.Click(button);
+  EXPECT_EQ(game.state().bankroll, 500);
+  FoldUntilTheMenu(game);
+
+  game.ClickText("Buy chips");
+  for (const Point button : {kMinus, kOk}) game.Click(button);
+  EXPECT_EQ(game.state().bankroll, 100);
+  FoldUntilTheMenu(game);
+
+  game.ClickText("Cash in");
+  EXPECT_TRUE(game.saw("Thanks for playing"));
+  const GameResult result = ReadGameResult(game.services().files).value();
+  EXPECT_EQ(result.gameCode, GameCode::Holdem);
+  EXPECT_EQ(result.startTime.text(), "12:00:00");
+  EXPECT_EQ(result.buyIn, 900);
+  EXPECT_NEAR(result.cashOut, 900, 100);
+  EXPECT_EQ(game.state().bankroll, 1'000 + result.won());
+}
+
+TEST_F(HoldemVisit, WithoutABuyInThereIsNoResult) {
+  for (const int bankroll : {399, 400}) {
+    Playthrough game = Sit(bankroll);
+    EXPECT_EQ(game.saw("Chips?"), bankroll == 400);
+    if (game.saw("Chips?")) game.Click(kCancel);
+    EXPECT_FALSE(game.saw("Thanks for playing"));
+    EXPECT_FALSE(sandbox_.has("tempfile"));
+    EXPECT_EQ(game.state().bankroll, bankroll);
+  }
+}
+
+TEST_F(HoldemVisit, APressOnTheFeltShowsThePotAndIsNoChoice) {
+  Playthrough game = Sit(400);
+  game.Click(kOk);
+  while (!game.saw("Fold") || !game.saw("to you")) game.Click({10, 10});
+  game.Click({320, 150});
+  ASSERT_EQ(game.happenings().size(), 1);
+  EXPECT_EQ(game.happenings().front().name, "$O");
+}
+
+TEST(Rebuy, ShortAndAwkwardStacksAreToppedUp) {
+  for (const Money stack : {0, 9, 70, 185}) EXPECT_TRUE(NeedsRebuy(stack, 10)) << stack;
+  for (const Money stack : {60, 180, 205}) EXPECT_FALSE(NeedsRebuy(stack, 10)) << stack;
+}
+
+}  // namespace
+}  // namespace krav::holdem
