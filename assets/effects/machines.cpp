@@ -39,7 +39,7 @@ Wave CoinInTray(Dice& dice) {
 Wave FallingCoins(Dice& dice, int count, double period) {
   Wave coins(period);
   for (int coin = 0; coin < count; ++coin) {
-    const double at = (coin + dice.Between(0.1, 0.5)) * period / count;
+    const double at = coin * period / count + dice.Between(0.01, 0.05);
     coins.Add(CoinInTray(dice), at, dice.Between(0.6, 1));
   }
   return coins.Wrapped(period);
