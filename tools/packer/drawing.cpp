@@ -13,6 +13,9 @@ namespace krav::packer {
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000;
+// Filters see nothing beyond the canvas, so it is made this much larger than the picture. Pictures
+// cut from one drawing then meet without a seam.
+constexpr int kMargin = 4;
 
 Rect ViewBox(pugi::xml_node svg) {
   const std::vector<std::string> numbers = Split(svg.attribute("viewBox").value(), " ,");
@@ -27,7 +30,11 @@ void Set(pugi::xml_node node, const char* name, const std::string& value) {
 }
 
 // 0xAARRGGBB, row by row.
-std::vector<std::uint32_t> Rasterise(pugi::xml_node svg, Size size) {
+std::vector<std::uint32_t> Rasterise(pugi::xml_node svg, Rect canvas) {
+  const Size size = canvas.size();
+  Set(svg, "viewBox",
+      std::to_string(canvas.left) + " " + std::to_string(canvas.top) + " " +
+          std::to_string(size.width) + " " + std::to_string(size.height));
   Set(svg, "xmlns", "http://www.w3.org/2000/svg");
   Set(svg, "width", std::to_string(size.width));
   Set(svg, "height", std::to_string(size.height));
@@ -52,6 +59,17 @@ std::vector<std::uint32_t> Rasterise(pugi::xml_node svg, Size size) {
   }
   if (error) throw FatalError(error->message);
   cairo_surface_flush(surface.get());
+  return pixels;
+}
+
+std::vector<std::uint32_t> RasteriseView(pugi::xml_node svg, Rect view) {
+  const Rect canvas = view.grown(kMargin);
+  const std::vector<std::uint32_t> whole = Rasterise(svg, canvas);
+  std::vector<std::uint32_t> pixels;
+  for (int y = kMargin; y < kMargin + view.height(); ++y) {
+    const auto row = std::span(whole).subspan(y * canvas.width() + kMargin, view.width());
+    pixels.insert(pixels.end(), row.begin(), row.end());
+  }
   return pixels;
 }
 
@@ -95,7 +113,7 @@ Drawing Draw(pugi::xml_node svg, const Studio& studio, const Palettes& palettes)
   const Rect view = ViewBox(svg);
   const Paints paints = palettes.Common(svg.attribute("data-palette").value());
   studio.Complete(svg);
-  return {.picture = InAttributes(Rasterise(svg, view.size()), view, paints),
+  return {.picture = InAttributes(RasteriseView(svg, view), view, paints),
           .paints = paints,
           .forTableScreen = svg.attribute("data-screen").value() == std::string_view("table")};
 }

@@ -1,0 +1,3 @@
+#include "attractions/slot/machine.h"
+
+extern "C" void KravMain(krav::Services& services) { krav::slot::Run(services); }

@@ -1,0 +1,64 @@
+// What both coin machines are built from: the room they stand in, meters, buttons and the light.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "services/services.h"
+
+namespace krav {
+
+// The archive of the machines' small pictures.
+constexpr std::string_view kMachineArchive = "misc";
+
+struct PlacedPicture {
+  std::string_view name;
+  Point at;
+};
+
+struct MachineLook {
+  int lightRecord = 0;
+  Point lightAt;
+  std::span<const PlacedPicture> body;
+  std::span<const PlacedPicture> onTheCounter;
+};
+
+// Takes over the screen, and stands the machine on the counter beside its neighbour.
+void DrawMachine(Services& services, const MachineLook& look);
+
+// The text is centred on the point's x.
+void TextAround(Screen& screen, std::string_view text, Point middle, Ink ink);
+
+// A number that stands at the right of its window.
+struct Meter {
+  Rect window;
+  Ink ink;
+  int leastLength = 4;
+
+  void Show(Screen& screen, int number) const;
+};
+
+// Sinks a button for a moment.
+void PushButton(Services& services, Rect face);
+
+// The light on top, which tells the whole room of a big win.
+struct Light {
+  Rect glass;
+  Rect gleam;
+  Colour even;
+  Colour odd;
+};
+constexpr int kBigWin = 100;
+
+void FlashLight(
+    Services& services, const Light& light, const std::function<void()>& atEveryFlash = [] {});
+
+// What the player did while the machine was busy must not bet money.
+void ForgetInput(Input& input);
+
+inline bool Clicks(const Gesture& gesture, Rect zone) {
+  return gesture.left && zone.surrounds(gesture.at);
+}
+
+}  // namespace krav
