@@ -3,6 +3,7 @@
 #include "casino/hub.h"
 #include "casino/scene_loop.h"
 #include "casino/visit.h"
+#include "common/saves/cut_short.h"
 
 namespace krav::casino {
 namespace {
@@ -23,6 +24,12 @@ Location StartingLocation(const Hub& hub) {
   return hub.adventure.roomNumber == 0 ? Location::FrontDesk : Location::Elevators;
 }
 
+[[noreturn]] void Play(Hub& hub) {
+  SettleVisit(hub);
+  hub.services.screen.SetMode(ScreenMode::Scene);
+  SceneLoop(hub, hub.GoTo({StartingLocation(hub), Spot::Centre, Side::Right}));
+}
+
 }  // namespace
 
 void Run(Services& services) {
@@ -30,17 +37,7 @@ void Run(Services& services) {
   RequirePictures(services);
   Hub hub(services);
   // However the run is cut short, the player has called it a day.
-  try {
-    SettleVisit(hub);
-    services.screen.SetMode(ScreenMode::Scene);
-    SceneLoop(hub, hub.GoTo({StartingLocation(hub), Spot::Centre, Side::Right}));
-  } catch (const WindowClosed&) {
-    hub.SavePlayerState();
-    throw;
-  } catch (const FatalError&) {
-    hub.SavePlayerState();
-    throw;
-  }
+  SaveIfCutShort([&] { Play(hub); }, [&] { hub.SavePlayerState(); });
 }
 
 }  // namespace krav::casino

@@ -5,6 +5,6 @@
 
 namespace krav::casino {
 
-[[noreturn]] void Run(Services& services);
+void Run(Services& services);
 
 }  // namespace krav::casino

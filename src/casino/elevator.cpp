@@ -13,10 +13,6 @@ constexpr Duration kDoorPace = std::chrono::milliseconds(25);
 constexpr int kTicksPerFloor = 3;
 constexpr int kInsideCabin = 65;
 
-void CopyArea(Screen& screen, Rect area, Point to) {
-  screen.BufferToScreen(screen.ScreenToBuffer(area), to);
-}
-
 void PaintLamp(Screen& screen, Floor floor, Colour colour) {
   screen.Paint({54 + 3 * floor, 64}, colour, Colour::Black);
 }
@@ -73,11 +69,11 @@ void DecorateLobby(Screen& screen, Floor floor) {
   constexpr Rect kShutDoors = {152, 69, 217, 150};
   constexpr Rect kBareWall = {225, 16, 292, 47};
 
-  CopyArea(screen, kShutDoors, {53, 69});
+  screen.CopyArea(kShutDoors, {53, 69});
   ShowFloorIndicator(screen, floor);
   if (floor == kCasinoFloor) return;
-  CopyArea(screen, kBareWall, {225, 82});
-  CopyArea(screen, kBareWall, {225, 52});
+  screen.CopyArea(kBareWall, {225, 82});
+  screen.CopyArea(kBareWall, {225, 52});
 }
 
 Next ElevatorRide(Hub& hub) {

@@ -21,8 +21,9 @@ constexpr Point CentreOf(Floor floor) {
 }
 
 constexpr Rect ZoneOf(Floor floor) {
-  const int top = kRowPitch * RowOf(floor);
-  const int bottom = floor <= kMezzanine ? 199 : top + kRowPitch;
+  const int row = RowOf(floor);
+  const int top = row == 0 ? 1 : kRowPitch * row;
+  const int bottom = floor <= kMezzanine ? 199 : kRowPitch * (row + 1);
   return IsInLeftColumn(floor) ? Rect{218, top, 262, bottom} : Rect{279, top, 324, bottom};
 }
 

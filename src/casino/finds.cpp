@@ -28,7 +28,7 @@ Next EndCloseUp(Services& services) {
 void DrawCover(Services& services) {
   Screen& screen = services.screen;
   screen.DrawSprite(services.LoadImage("railbrd"), {197, 10});
-  screen.BufferToScreen(screen.ScreenToBuffer({197, 69, 449, 97}), {197, 210});
+  screen.CopyArea({197, 69, 449, 97}, {197, 210});
   screen.FillBox({197, 69, 442, 209}, kCover);
   screen.FillBox({443, 69, 446, 210}, Colour::White);
   screen.DrawSprite(services.LoadImage("royal"), {305, 110});

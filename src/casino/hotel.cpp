@@ -28,7 +28,7 @@ bool WireHasCome(Hub& hub) {
 }  // namespace
 
 Next CheckInDesk(Hub& hub) {
-  WaitTicksOrKey(hub.services, 18);
+  WaitTicksOrKey(hub.services, kFrontDeskTicks);
   if (hub.adventure.roomNumber == 0) {
     CheckIn(hub);
   } else if (WireHasCome(hub)) {
@@ -42,7 +42,7 @@ Next CheckInDesk(Hub& hub) {
 }
 
 Next HousekeeperTalk(Hub& hub) {
-  hub.Pause(6);
+  hub.Pause(kLookUpTicks);
   if (hub.currentFloor == hub.floors().roomFloor && !hub.messageLight) {
     hub.Say(kOlga, "Your message light is on", 5);
     hub.Say(kOlga, "Check with the front desk", 5);

@@ -21,6 +21,11 @@ enum class Next {
   WalkToClick,    // takes the click as a walk after all
 };
 
+// How long the staff take to look up, to add something, and at the front desk to finish their work.
+constexpr int kLookUpTicks = 6;
+constexpr int kAfterthoughtTicks = 9;
+constexpr int kFrontDeskTicks = 18;
+
 struct Hub : Traveller {
   explicit Hub(Services& resident);
 

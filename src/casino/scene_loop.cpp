@@ -13,14 +13,13 @@ constexpr int kLeftThreshold = 12;
 constexpr int kLeftThresholdTarget = 22;
 
 Next EnterLocation(Hub& hub) {
-  const Floors floors = hub.floors();
-  Location& location = hub.services.state.location;
+  const Location location = hub.location();
   // The housekeeper moves on whenever the player passes the elevators in the casino.
   if (location == Location::Elevators && hub.currentFloor == kCasinoFloor) {
     hub.maidFloor = DrawMaidFloor(hub.services.chance);
   }
   // Two places can be come back to from another program, and so must restore their floor.
-  if (location == Location::Room) hub.currentFloor = floors.roomFloor.value_or(kCasinoFloor);
+  if (location == Location::Room) hub.currentFloor = hub.floors().roomFloor.value_or(kCasinoFloor);
   if (location == Location::WritersPlace) hub.currentFloor = kTopFloor;
   return Next::ShowLocation;
 }

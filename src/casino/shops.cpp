@@ -21,10 +21,12 @@ constexpr Money kReturnTicketRefund = 100;
 constexpr Money kWatchLoan = 500;
 constexpr Money kShowPrice = 25;
 
+// The tour counts its own scenes from 0.
+constexpr Location kStartOfTour{};
+
 constexpr int kShopCounter = 215;
 constexpr Point kShowDoorway = {202, 65};
-constexpr Entry kOutsideTravelDesk = FromLeft(Location::TravelAndPawnDoors);
-constexpr Entry kOutsidePawnShop = {Location::TravelAndPawnDoors, Spot::Centre, Side::Right};
+constexpr int kOfferTicks = 3;
 
 struct Offer {
   Character speaker;
@@ -35,9 +37,9 @@ struct Offer {
 };
 
 bool Accepts(Hub& hub, const Offer& offer) {
-  hub.Pause(6);
+  hub.Pause(kLookUpTicks);
   hub.Say(offer.speaker, offer.text, offer.mouthMoves);
-  hub.Pause(3);
+  hub.Pause(kOfferTicks);
   return ChoiceButtons(hub.services, offer.yes, offer.no);
 }
 
@@ -49,7 +51,7 @@ Next SellReturnTicket(Hub& hub) {
   }
   hub.adventure.ticketSold = true;
   hub.Receive(kReturnTicketRefund);
-  return hub.GoTo(kOutsideTravelDesk);
+  return hub.LeaveBy(Side::Left);
 }
 
 Next BuyOneWayTicket(Hub& hub) {
@@ -58,7 +60,7 @@ Next BuyOneWayTicket(Hub& hub) {
   }
   hub.adventure.ticketSold = false;
   hub.Pay(kOneWayFare);
-  return hub.GoTo(kOutsideTravelDesk);
+  return hub.LeaveBy(Side::Left);
 }
 
 Next OfferLakeTour(Hub& hub) {
@@ -67,7 +69,7 @@ Next OfferLakeTour(Hub& hub) {
   }
   ClosingBoxWipe(hub.services);
   hub.Pay(kTourPrice);
-  hub.services.state.location = Location{};
+  hub.services.state.location = kStartOfTour;
   hub.StartProgram("daytrip");
 
   // No tour, no fee.
@@ -99,7 +101,7 @@ Next PawnWatch(Hub& hub) {
   }
   hub.lifetime.watchPawned = true;
   hub.Receive(kWatchLoan);
-  return hub.GoTo(kOutsidePawnShop);
+  return hub.LeaveBy(Side::Right);
 }
 
 Next RedeemWatch(Hub& hub) {
@@ -108,7 +110,7 @@ Next RedeemWatch(Hub& hub) {
   }
   hub.lifetime.watchPawned = false;
   hub.Pay(kWatchRedemption);
-  return hub.GoTo(kOutsidePawnShop);
+  return hub.LeaveBy(Side::Right);
 }
 
 Next BuyShowTicket(Hub& hub) {
@@ -120,14 +122,14 @@ Next BuyShowTicket(Hub& hub) {
 }
 
 Next EnterShow(Hub& hub) {
-  hub.Pause(6);
+  hub.Pause(kLookUpTicks);
   if (!hub.showTicket) {
     hub.Say(kFrank, "You need a ticket", 6);
-    hub.Pause(9);
+    hub.Pause(kAfterthoughtTicks);
     return hub.Resume(Side::Right);
   }
   hub.Say(kFrank, "Go right in", 3);
-  hub.Pause(9);
+  hub.Pause(kAfterthoughtTicks);
   StepThrough(hub, kShowDoorway);
   return hub.HandOver("revue");
 }

@@ -11,6 +11,8 @@ constexpr Character kNed = {"Ned", {91, 84}};
 constexpr Character kWilma = {"Wilma", {221, 91}};
 constexpr Character kOrvalle = {"Orvalle", {243, 67}};
 
+constexpr int kWilmasTill = 230;
+
 Next AskGeorge(Hub& hub, Point mouth) {
   hub.Say({"George", mouth}, "See the brush", 4);
   return hub.Resume(Side::Left);
@@ -44,10 +46,10 @@ Next AskGeorgeInPokerRoom(Hub& hub) { return AskGeorge(hub, {202, 96}); }
 Next AskGeorgeInTournamentArea(Hub& hub) { return AskGeorge(hub, {172, 96}); }
 
 Next AskNedForTable(Hub& hub) {
-  hub.Pause(6);
+  hub.Pause(kLookUpTicks);
   hub.Say(kNed, "Sorry, we're full", 3);
   if (hub.services.chance.OneIn(3)) {
-    hub.Pause(9);
+    hub.Pause(kAfterthoughtTicks);
     hub.Say(kNed, "I hear there's a live-one", 5);
     hub.Say(kNed, "in $1O-$2O Hold'em", 6);
   }
@@ -55,15 +57,15 @@ Next AskNedForTable(Hub& hub) {
 }
 
 Next WilmaTurnsAway(Hub& hub) {
-  hub.WalkTo(230);
-  hub.Pause(6);
+  hub.WalkTo(kWilmasTill);
+  hub.Pause(kLookUpTicks);
   hub.Say(kWilma, "You need a comp from poker", 8);
   hub.WalkTo(Figure::kRightEnd + 1);
   return hub.LeaveBy(Side::Right);
 }
 
 Next OrvallesRitual(Hub& hub) {
-  hub.Pause(6);
+  hub.Pause(kLookUpTicks);
   hub.Say(kOrvalle, "Repeat with me 3 times", 5);
   for (int time = 0; time < 3; ++time) {
     hub.Say(kOrvalle, "I am a lucky player", 5);

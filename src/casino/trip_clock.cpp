@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/text/money_text.h"
+#include "common/tournament/levels.h"
 
 namespace krav::casino {
 namespace {

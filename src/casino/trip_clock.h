@@ -7,8 +7,6 @@
 
 namespace krav::casino {
 
-constexpr Money kChampionshipBuyIn = 10'000;
-
 // Hours into the trip.
 constexpr double kLastSatelliteStarts = 6.8;
 constexpr double kSideGamesClose = 7.5;

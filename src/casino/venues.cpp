@@ -6,6 +6,7 @@
 
 #include "casino/dialogs.h"
 #include "casino/trip_clock.h"
+#include "common/tournament/levels.h"
 
 namespace krav::casino {
 namespace {
@@ -15,6 +16,8 @@ constexpr Character kVictor = {"Victor", {46, 90}};
 constexpr Character kPaula = {"Paula", {168, 97}};
 
 constexpr int kSatelliteBigBlind = 50;
+constexpr int kFirstStartingTable = 6;
+constexpr int kLastStartingTable = 9;
 
 struct Stake {
   std::string_view label;
@@ -117,7 +120,7 @@ Next ChampionshipDesk(Hub& hub) {
     hub.Say(kPaula, "Sorry, the tournament has started", 8);
   } else if (hub.bankroll() >= kChampionshipBuyIn &&
              ChoiceButtons(hub.services, "Enter tournament", "Keep playing")) {
-    const int tableNumber = hub.services.chance.RandomInt(6, 9);
+    const int tableNumber = hub.services.chance.RandomInt(kFirstStartingTable, kLastStartingTable);
     hub.Say(kPaula, "Good Luck", 2);
     return Play(hub, "intro", tableNumber);
   } else {

@@ -59,7 +59,7 @@ void QuitMenu(Hub& hub) {
 }
 
 Next CheckOutDesk(Hub& hub) {
-  WaitTicksOrKey(hub.services, 18);
+  WaitTicksOrKey(hub.services, kFrontDeskTicks);
   if (hub.adventure.roomNumber == 0) {
     hub.Say(kDarlene, "You haven't checked in yet", 5);
     return hub.Resume(Side::Right);
@@ -67,7 +67,7 @@ Next CheckOutDesk(Hub& hub) {
   hub.Say(kDarlene, "Ready to check out?", 4);
   if (!ChoiceButtons(hub.services, "Go home", "Stay")) return hub.Resume(Side::Right);
   hub.Say(kDarlene, "Have a safe trip", 4);
-  WaitTicksOrKey(hub.services, 18);
+  WaitTicksOrKey(hub.services, kFrontDeskTicks);
   GoHome(hub);
 }
 

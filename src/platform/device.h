@@ -31,6 +31,7 @@ struct InputEvent {
   Kind kind = Kind::Close;
   Point at;  // in the pixels of the last frame
   Key key = Key::None;
+  bool repeated = false;  // because the key is being held down
 };
 
 // What a wait is for. Only the player can end a wait for the player; it may wake to animate.

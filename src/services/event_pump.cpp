@@ -54,6 +54,8 @@ void EventPump::Take(const InputEvent& event) {
       inbox_.rightDown = false;
       break;
     case KeyDown:
+      // A held key must not run ahead of the game, or it would go on acting after it is let go.
+      if (event.repeated && !inbox_.keys.empty()) break;
       if (inbox_.keys.size() < kMostKeysAhead) inbox_.keys.push_back(event.key);
       break;
     case Close:

@@ -162,7 +162,7 @@ void Screen::Print(std::string_view lines) {
     lines.remove_prefix(line.size());
     if (lines.starts_with('\n')) lines.remove_prefix(1);
     if (cursorRow_ > rows) {
-      BufferToScreen(ScreenToBuffer(bounds() + Point{0, kCellSize}), {});
+      CopyArea(bounds() + Point{0, kCellSize}, {});
       cursorRow_ = rows;
     }
     TextAtCell(line, {cursorRow_++, 1}, Ink{});

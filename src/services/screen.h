@@ -82,6 +82,7 @@ class Screen {
   // What lies outside the screen is taken as black.
   Picture ScreenToBuffer(Rect area) const;
   void BufferToScreen(const Picture& buffer, Point at, Blend blend = Blend::Opaque);
+  void CopyArea(Rect area, Point to) { BufferToScreen(ScreenToBuffer(area), to); }
   // Draws a picture from the disc. Where it is transparent, the background stays.
   void DrawSprite(const Picture& picture, Point at);
 

@@ -164,7 +164,7 @@ TEST_F(Spending, TheStaffAndTheDisplaysAnswerAndEveryWordHasAVoice) {
       {{Shop, {40, 90}}, "clear head"},
       {{Shop, {275, 94}}, "Bad for your health!"},
       {{Shop, {226, 121}}, "teddy bears"},
-      {{MaidHallway, {95, 95}}, ""},
+      {{MaidHallway, {95, 95}}, "Hello"},
       {{Restaurant, {91, 84}}, "Sorry, we're full"},
       {{WritersPlace, {243, 67}}, "Go win"},
   };

@@ -4,6 +4,7 @@
 #include "attractions/daytrip/events.h"
 #include "common/effects/effects.h"
 #include "common/effects/wipes.h"
+#include "common/saves/cut_short.h"
 #include "common/scenes/endings.h"
 #include "common/scenes/figure.h"
 #include "common/scenes/inventory.h"
@@ -40,7 +41,10 @@ class Tour {
     }
   }
 
-  bool robbed() const { return robbed_; }
+  // Money that was found would otherwise reach the disk only in the hotel.
+  void SaveFinds() {
+    if (!robbed_) WriteSavedBankroll(services_.files, services_.state.bankroll);
+  }
 
  private:
   void Show(Scene scene) {
@@ -164,13 +168,7 @@ class Tour {
 void Run(Services& services) {
   services.ProgramStartup();
   Tour tour(services);
-  try {
-    tour.Play();
-  } catch (const WindowClosed&) {
-    // Money that was found would otherwise reach the disk only in the hotel.
-    if (!tour.robbed()) WriteSavedBankroll(services.files, services.state.bankroll);
-    throw;
-  }
+  SaveIfCutShort([&] { tour.Play(); }, [&] { tour.SaveFinds(); });
 }
 
 }  // namespace krav::daytrip

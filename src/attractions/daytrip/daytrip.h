@@ -6,6 +6,6 @@
 
 namespace krav::daytrip {
 
-[[noreturn]] void Run(Services& services);
+void Run(Services& services);
 
 }  // namespace krav::daytrip

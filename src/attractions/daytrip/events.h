@@ -33,8 +33,9 @@ class Events {
 
 // What a search of the trash can turns up for a draw below kTrashCanDraws.
 constexpr int kTrashCanDraws = 50;
+constexpr int kLuckiestDraw = 37;
 constexpr Money CashInTrashCan(int draw) {
-  if (draw == 37) return 1'000;
+  if (draw == kLuckiestDraw) return 1'000;
   return draw < kTrashCanDraws / 2 ? 100 : 0;
 }
 

@@ -17,7 +17,7 @@ void DrawButton(Screen& screen, Rect face, std::string_view label, int labelX) {
 }
 
 PressedLook::PressedLook(Screen& screen, Rect area) : kept_(screen, area.grown(1)) {
-  screen.BufferToScreen(screen.ScreenToBuffer(area), area.topLeft() + Point{1, 1});
+  screen.CopyArea(area, area.topLeft() + Point{1, 1});
 }
 
 void FlashButton(Services& services, Rect area) {

@@ -1,8 +1,8 @@
 #include "common/saves/trip.h"
 
 #include "common/saves/line_file.h"
-#include "platform/little_endian.h"
 #include "common/saves/player_files.h"
+#include "platform/little_endian.h"
 
 namespace krav {
 namespace {
@@ -81,6 +81,13 @@ void EndTrip(Files& files) {
          {kAdventureStateFile, kTripHoursFile, kSatelliteStateFile, kTournamentStateFile}) {
       DeletePlayerFile(files, extension);
     }
+  });
+}
+
+void EndTripPenniless(Files& files) {
+  files.Together([&] {
+    EndTrip(files);
+    DeletePlayerFile(files, kSavedBankrollFile);
   });
 }
 

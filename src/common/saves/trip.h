@@ -39,5 +39,7 @@ void WriteSavedBankroll(Files& files, std::int32_t bankroll);
 
 // Deletes the trip, its clock and any unfinished tournament in one step. The bankroll stays.
 void EndTrip(Files& files);
+// The bankroll goes too, so that the next trip starts as the first one did.
+void EndTripPenniless(Files& files);
 
 }  // namespace krav

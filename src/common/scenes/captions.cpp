@@ -48,9 +48,11 @@ void MoveMouth(Services& services, Point mouth, int mouthMoves, std::span<const 
 void SpeakLine(Services& services, const Character& speaker, std::string_view text,
                int mouthMoves) {
   SpeakSentence(services, speaker.name, text, {MatchStaffPhrases});
-  const Subtitle line(services.screen, text, Colour::LightCyan);
-  MoveMouth(services, speaker.mouth, mouthMoves, kLips);
-  WaitTicksOrKey(services, kReadingTicks);
+  {
+    const Subtitle line(services.screen, text, Colour::LightCyan);
+    MoveMouth(services, speaker.mouth, mouthMoves, kLips);
+    WaitTicksOrKey(services, kReadingTicks);
+  }
   services.sound.WaitSoundEnd();
 }
 

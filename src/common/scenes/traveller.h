@@ -16,7 +16,4 @@ struct Traveller {
 
 Traveller ReadTraveller(const Services& services);
 
-// Ends the trip and leaves no bankroll, so that the next one starts from nothing.
-void EndTripPenniless(Files& files);
-
 }  // namespace krav

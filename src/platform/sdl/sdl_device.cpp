@@ -99,7 +99,7 @@ class SdlDevice : public Device {
         TranslateButton(event.button);
         break;
       case SDL_KEYDOWN:
-        AddKey(NamedKey(event.key.keysym.sym));
+        AddKey(NamedKey(event.key.keysym.sym), event.key.repeat != 0);
         break;
       case SDL_TEXTINPUT:
         for (const char typed : std::string_view(event.text.text)) {
@@ -121,8 +121,9 @@ class SdlDevice : public Device {
       events_.push_back({down ? Kind::RightDown : Kind::RightUp, at});
   }
 
-  void AddKey(Key key) {
-    if (key != Key::None) events_.push_back({.kind = Kind::KeyDown, .key = key});
+  void AddKey(Key key, bool repeated = false) {
+    if (key == Key::None) return;
+    events_.push_back({.kind = Kind::KeyDown, .key = key, .repeated = repeated});
   }
 
   SdlWindow window_;
