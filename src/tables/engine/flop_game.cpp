@@ -6,9 +6,6 @@ namespace {
 constexpr Rect kBoardArea = {240, 10, 415, 80};
 constexpr int kFlopSize = 3;
 constexpr int kHeldGap = 20;
-constexpr int kDealDelay = 2000;
-// How far the cards of a winning hand are pulled out of line.
-constexpr int kHighlightShift = 5;
 
 Point BoardSpot(int place) { return kBoardArea.topLeft() + Point{30 * place, 0}; }
 

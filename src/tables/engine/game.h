@@ -14,6 +14,11 @@
 
 namespace krav {
 
+// The DelayLoop count after each card that is dealt to a seat.
+constexpr int kDealDelay = 2000;
+// How far the cards of a winning hand are pulled out of line.
+constexpr int kHighlightShift = 5;
+
 struct GameRules {
   TableStyle style;
   std::shared_ptr<const BettingStructure> betting;
@@ -55,6 +60,8 @@ class Game {
   virtual void HighlightWinningCards(Seat seat, const Rating& hand) = 0;
   virtual void ClearBoard() {}
 
+  virtual Action AskCheckOrBet();
+  virtual std::string NameHand(HandValue value) const { return HandName(value); }
   virtual void AnnounceSidePot(Money amount);
   // Of a split pot.
   virtual void PayOddChip(Payment chip);
@@ -87,7 +94,6 @@ class Game {
  private:
   void TakeTurn(Seat seat);
   Decision AskHuman(const Turn& turn);
-  Action AskCheckOrBet();
   Action AskFoldCallRaise(const Turn& turn);
   Money PutChipsIn(Seat seat, Money amount);
   void MuckCards(Seat seat);

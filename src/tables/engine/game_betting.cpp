@@ -88,7 +88,7 @@ Money Game::PutChipsIn(Seat seat, Money amount) {
 void Game::TakeRake(Rake rake) {
   if (rake.announced) view_.DealerSays(view_.style().raking, 3);
   const Money amount = std::min(rake.amount, table_.pot);
-  table_.pot -= amount;
+  table_.TakeFromPot(amount);
   view_.TakeFromBets(amount);
 }
 

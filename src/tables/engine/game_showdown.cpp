@@ -65,7 +65,7 @@ std::vector<Seat> Game::JudgeHands(const std::vector<Seat>& eligible) {
   PerSeat<HandValue> values{};
   for (const Seat seat : eligible) {
     values[seat] = BestHand(seat).value;
-    view_.AnnounceAtSeat(seat, " " + HandName(values[seat]) + " ", Stress::Verdict);
+    view_.AnnounceAtSeat(seat, " " + NameHand(values[seat]) + " ", Stress::Verdict);
   }
 
   const HandValue best = std::ranges::max(values);

@@ -32,11 +32,6 @@ struct HoldemSpot : Turn {
   bool drawsToFlush() const { return made.flushCount == 4 && hand.isSuited; }
   bool drawsToStraight() const { return made.straightCount == 4; }
 
-  bool actsLast() const { return seat == table.lastToAct(); }
-  bool onTurn() const { return table.street == Street::Turn; }
-  bool potOddsAbove(int odds) const { return table.pot > odds * toCall; }
-  bool potOddsBelow(int odds) const { return table.pot < odds * toCall; }
-
   StartingHand hand;
   BoardFacts board;
   Rating made;

@@ -28,7 +28,7 @@ class Visit {
     while (choice != MenuChoice::CashIn) {
       game_.StartHand();
       if (table_.newDealerIsDue()) ChangeDealer();
-      if (humansStack() == 0 && !BuyChips(kBuyInUnits * table_.stakeUnit)) break;
+      if (humansStack() == 0 && !BuyIn()) break;
       LetOpponentsRebuy();
       game_.ChangeDecks(choice == MenuChoice::NewDeck);
       game_.PlayHand(game_.Shuffle());
@@ -70,7 +70,13 @@ class Visit {
     services_.clock.PauseTicks(9);
   }
 
-  // False if the human cannot or will not.
+  // Both are false if the human cannot or will not.
+  bool BuyIn() {
+    const Money full = kBuyInUnits * table_.stakeUnit;
+    const bool mayBuyShort = rules_.shortBuyInAfter && table_.handsPlayed >= rules_.shortBuyInAfter;
+    return services_.state.bankroll >= full && BuyChips(mayBuyShort ? kSmallestPurchase : full);
+  }
+
   bool BuyChips(Money minimum) {
     const Money bankroll = services_.state.bankroll;
     if (bankroll < minimum) return false;

@@ -12,6 +12,9 @@ constexpr int kBuyInUnits = 40;
 struct RingRules {
   GameCode gameCode;
   std::string_view rebuy = " Buy-in ";
+  // After so many hands, a human who has lost everything may come back with less than a full
+  // buy-in.
+  std::optional<int> shortBuyInAfter;
 };
 
 // A computer player tops up a stack that is nearly gone, or that is short and makes awkward bets.

@@ -65,10 +65,14 @@ void Table::Muck(Seat seat) {
   states[seat].potCap = 0;
 }
 
-void Table::PayFromPot(Seat seat, Money amount) {
+void Table::TakeFromPot(Money amount) {
   pot -= amount;
-  states[seat].stack += amount;
   for (SeatState& state : states) state.potCap = std::min(state.potCap, pot);
+}
+
+void Table::PayFromPot(Seat seat, Money amount) {
+  TakeFromPot(amount);
+  states[seat].stack += amount;
 }
 
 }  // namespace krav

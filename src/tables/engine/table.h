@@ -113,6 +113,7 @@ struct Table : HandState {
   void NoteBet(Seat seat, Money size);
   void NoteRaise(Seat seat, Money size);
   void Muck(Seat seat);
+  void TakeFromPot(Money amount);
   void PayFromPot(Seat seat, Money amount);
 };
 

@@ -40,7 +40,8 @@ struct TableStyle {
                                         {Chip::Ring100, {345, 30}, 130}};
   Rect potArea = kPotArea;
   Rect potScatter = kPotScatter;
-  int potRattles = 3;  // as it is pushed to the winner
+  std::optional<Rect> smallPotScatter;  // for a pot of no more than a small bet
+  int potRattles = 3;                   // as it is pushed to the winner
 
   // The announcements of the seats up to this one grow leftwards, and the others' are indented.
   Seat lastRightHandSeat = 4;
@@ -54,6 +55,7 @@ struct TableStyle {
 
   int turnTicks = 4;  // between one seat and the next
   int muckTicks = 3;
+  int stackTicks = 4;  // before the human's stack is drawn anew
   int buyInTicks = 18;
 
   std::string_view allIn = " and all in ";

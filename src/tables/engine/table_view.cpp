@@ -65,7 +65,7 @@ void TableView::DealerSays(std::string_view line, int mouthMoves) {
 }
 
 void TableView::DrawPlayerStack() {
-  services_.clock.PauseTicks(4);
+  services_.clock.PauseTicks(style_.stackTicks);
   chips_.DrawPlayerStack(style_.stackArea, style_.stackTokens, table_[table_.humanSeat].stack);
 }
 
@@ -122,12 +122,17 @@ void TableView::TakeFromBets(Money amount) { TakeFromChips(betChips_, amount, st
 
 void TableView::GatherBets() {
   ClearBetSpots();
-  chips_.DrawPotChipPiles(std::exchange(betChips_, {}), style_.potScatter);
+  chips_.DrawPotChipPiles(std::exchange(betChips_, {}), potScatter());
 }
 
 void TableView::DrawPotChips() {
   ClearToFelt(services_.screen, style_.potArea);
-  chips_.DrawPotChipPiles(SplitIntoChips(table_.pot, style_.chipKinds), style_.potScatter);
+  chips_.DrawPotChipPiles(SplitIntoChips(table_.pot, style_.chipKinds), potScatter());
+}
+
+Rect TableView::potScatter() const {
+  if (table_.pot > table_.stakeUnit) return style_.potScatter;
+  return style_.smallPotScatter.value_or(style_.potScatter);
 }
 
 void TableView::PushPotTo(Seat seat) {

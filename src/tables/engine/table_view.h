@@ -65,6 +65,7 @@ class TableView {
   std::optional<Money> AskAmount(AmountRequest request);
 
  private:
+  Rect potScatter() const;
   void ShowStackPlate(Seat seat);
   void ShowPotPopup();
 

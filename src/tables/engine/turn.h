@@ -12,6 +12,12 @@ namespace krav {
 
 // All that a player has to go by.
 struct Turn {
+  bool actsLast() const { return seat == table.lastToAct(); }
+  bool onTurn() const { return table.street == Street::Turn; }
+  bool headsUp() const { return table.liveCount() == 2; }
+  bool potOddsAbove(int odds) const { return table.pot > odds * toCall; }
+  bool potOddsBelow(int odds) const { return table.pot < odds * toCall; }
+
   const Table& table;
   Seat seat;
   const Cards& cards;  // the seat's own
