@@ -1,7 +1,9 @@
 // Cards written out for a test: CardsOf("AS TD 2C").
 #pragma once
 
-#include "common/poker/card.h"
+#include <algorithm>
+
+#include "common/poker/deck.h"
 
 namespace krav {
 
@@ -11,6 +13,17 @@ inline Cards CardsOf(std::string_view codes) {
     cards.push_back(Card::FromCode(codes.substr(at, 2)).value());
   }
   return cards;
+}
+
+// These cards from the top down, and then all the others.
+inline Deck StackedDeck(std::string_view codes) {
+  Cards cards = CardsOf(codes);
+  for (const Card card : Deck().Deal(kCardsInDeck)) {
+    if (std::ranges::count(cards, card) == 0) cards.push_back(card);
+  }
+  Deck::Order order;
+  std::ranges::copy_n(cards.begin(), kCardsInDeck, order.begin());
+  return Deck(order);
 }
 
 }  // namespace krav

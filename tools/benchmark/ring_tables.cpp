@@ -1,8 +1,9 @@
-// Whole hands of limit hold'em through the real program, drawing included, on the virtual clock.
-#include "tables/holdem/holdem.h"
-
+// Whole hands at the ring tables through the real programs, drawing included, on the virtual clock.
 #include "benchmark/benchmark.h"
 #include "support/soak.h"
+#include "tables/holdem/holdem.h"
+#include "tables/omaha/omaha.h"
+#include "tables/stud/stud.h"
 
 namespace krav::benchmark {
 namespace {
@@ -22,13 +23,17 @@ struct MemoryWatch : HandObserver {
   double last = 0;
 };
 
-const Benchmark kHoldem("holdem", [] {
+void PlayHands(const WatchedProgram& program, std::string_view goal) {
   MemoryWatch watch;
   const double seconds = SecondsTaken(
-      [&] { Soak(Sandbox(), {.bankroll = 5'000'000, .stake = 10}, holdem::Run, kHands, watch); });
-  Report("hands played", watch.hands / seconds, "a second", "at least 300");
+      [&] { Soak(Sandbox(), {.bankroll = 5'000'000, .stake = 10}, program, kHands, watch); });
+  Report("hands played", watch.hands / seconds, "a second", goal);
   Report("memory growth from hand 1,000 to 20,000", watch.last - watch.warm, "MiB", "none");
-});
+}
+
+const Benchmark kHoldem("holdem", [] { PlayHands(holdem::Run, "at least 300"); });
+const Benchmark kOmaha("omaha", [] { PlayHands(omaha::Run, "at least 200"); });
+const Benchmark kStud("stud", [] { PlayHands(stud::Run, "at least 200"); });
 
 }  // namespace
 }  // namespace krav::benchmark

@@ -1,0 +1,16 @@
+// How the Omaha players read the community cards.
+#pragma once
+
+#include "common/poker/board_rating.h"
+
+namespace krav::omaha {
+
+struct OmahaBoard : BoardThreat {
+  HandValue value;  // of the board's cards alone
+  // No more than three of them can play, so nothing is more frightening than Trips.
+  BoardClass boardClass = BoardClass::Plain;
+};
+
+OmahaBoard RateOmahaBoard(Cards board);
+
+}  // namespace krav::omaha

@@ -1,0 +1,3 @@
+#include "tables/omaha/omaha.h"
+
+extern "C" void KravMain(krav::Services& services) { krav::omaha::Run(services); }

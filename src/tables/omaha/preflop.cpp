@@ -1,0 +1,52 @@
+// The computer players before the flop, who go by their starting score alone.
+#include "tables/omaha/players.h"
+
+namespace krav::omaha {
+namespace {
+
+using enum Action;
+
+constexpr int kPremiumScore = 20;
+constexpr int kStrongScore = 30;
+constexpr int kPlayableScore = 44;
+
+// The worst scores that are still played while nobody has raised.
+struct Standards {
+  int raise = 0;
+  int raiseFirstIn = 0;  // when everybody before has folded
+  int call = 0;
+};
+
+constexpr Standards kStandardsByPosition[] = {
+    {30, 30, 44},  // the small blind
+    {},            // the big blind, who has the option instead
+    {25, 25, 38}, {25, 25, 38}, {30, 30, 40}, {30, 30, 40},
+    {32, 42, 42}, {32, 42, 42}, {35, 45, 44},  // the button
+};
+
+constexpr int kFirstToAct = 3;
+
+Action WhileUnraised(const Turn& turn, int score) {
+  const int position = turn.table.positionOf(turn.seat);
+  const Standards& standards = kStandardsByPosition[position - 1];
+  const bool firstIn = turn.table.outCount() == position - kFirstToAct;
+  if (score <= (firstIn ? standards.raiseFirstIn : standards.raise)) return Raise;
+  return CallElseFold(score <= standards.call);
+}
+
+Action FacingARaise(const Turn& turn, int score) {
+  const Table& table = turn.table;
+  if (score <= kPremiumScore) return Raise;
+  if (score <= kStrongScore) return RaiseElseCall(table.raiseCount == 1);
+  return CallElseFold(score <= kPlayableScore && table[turn.seat].roundBet > table.stakeUnit / 2);
+}
+
+}  // namespace
+
+Action PreflopDecision(const Turn& turn) {
+  const int score = OmahaStartScore(turn.cards);
+  if (turn.isOption) return BetElseCheck(score <= kPremiumScore);
+  return turn.table.raiseCount == 0 ? WhileUnraised(turn, score) : FacingARaise(turn, score);
+}
+
+}  // namespace krav::omaha

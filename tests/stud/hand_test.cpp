@@ -1,0 +1,78 @@
+// Single hands from a stacked deck.
+#include <gtest/gtest.h>
+
+#include "support/cards.h"
+#include "support/playthrough.h"
+#include "tables/stud/stud_game.h"
+
+namespace krav::stud {
+namespace {
+
+class StudHand : public testing::Test {
+ protected:
+  // `deck` is dealt a card at a time to each seat in the hand, and the human is the fourth.
+  Playthrough Deal(const std::string& deck, Money stacks) {
+    const auto play = [=, this](Services& services) {
+      services.state.dealerName = "Sally";
+      StudGame game(services);
+      for (const Seat seat : game.table().seats()) game.table()[seat].stack = stacks;
+      game.StartHand();
+      game.PlayHand(StackedDeck(deck));
+      after_ = game.table();
+    };
+    return {sandbox_, {.stake = 10, .code = play}};
+  }
+
+  Sandbox sandbox_;
+  Table after_;
+};
+
+// Only the first seat has a hand, a pair of aces, and the human's club is the lower deuce.
+const std::string kThirdStreet =
+    "AS 3D 4D 9C 3H 4H 3S "
+    "AH 8S 9H KS 8D 9D 8H "
+    "7C QD 2D 2C JH QH JS ";
+
+TEST_F(StudHand, AFullBringInIsRaisedByAWholeBet) {
+  for (const bool full : {false, true}) {
+    Playthrough game = Deal(kThirdStreet, 500);
+    EXPECT_TRUE(game.saw("($3 min, $1O full bet)"));
+    game.ClickText(full ? "Full bet" : "Minimum");
+    EXPECT_TRUE(game.saw(full ? " Raise $1O " : " Raise $7 "));
+    EXPECT_TRUE(game.saw(full ? "($1O to you.)" : "($7 to you.)"));
+  }
+}
+
+TEST_F(StudHand, AnOpenPairStartsTheActionAndMayMakeTheBigBet) {
+  Playthrough game = Deal(kThirdStreet + "5C 2S", 500);
+  game.ClickText("Minimum");
+  game.ClickText("Call");
+  EXPECT_TRUE(game.saw(" Pair "));
+  EXPECT_TRUE(game.saw(" High "));
+  game.ClickText("Bet");
+  game.ClickText("$2O");
+  EXPECT_TRUE(game.saw(" Bet $2O "));
+  while (game.running()) game.Click({10, 10});
+  EXPECT_EQ(after_[1].stack, 489);  // the aces believe it
+  EXPECT_EQ(after_[4].stack, 513);  // after the rake and the tip
+}
+
+TEST_F(StudHand, AllInOnTheAntesAndTheOddDollarOfASplitLeavesTheTable) {
+  Playthrough game = Deal(
+      "AS AH 2D 2C 2H 2S 3D "
+      "KS KH 3C 3H 3S 4D 4C "
+      "QD QC 4H 4S 5D 5C 5H "
+      "JD JC 7D 7C 7H 7S 8D "
+      "TD TC 8C 8H 8S 9D 9C "
+      "6D 6C 9H 9S TH TS JH "
+      "6H 6S JS QH QS KD KC",
+      1);
+  game.Click({10, 10});
+  EXPECT_TRUE(game.saw(" $2 Split "));
+  EXPECT_FALSE(game.saw("Odd Chip"));
+  game.Click({10, 10});
+  for (const Seat seat : after_.seats()) EXPECT_EQ(after_[seat].stack, seat <= 2 ? 2 : 0);
+}
+
+}  // namespace
+}  // namespace krav::stud

@@ -1,0 +1,40 @@
+#include "support/ring_soak.h"
+#include "tables/stud/stud.h"
+#include "tables/stud/stud_game.h"
+
+namespace krav::stud {
+namespace {
+
+class StudSoak : public testing::TestWithParam<int> {};
+
+TEST_P(StudSoak, EveryChipGoesWhereItShould) {
+  ExpectSoundRingTable(stud::Run, GetParam(), {.oddChipsLeaveTheTable = true});
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheLowestAndHighestStake, StudSoak, testing::Values(10, 200));
+
+// The real opponents rebuy long before an ante or a bring-in could put them all in.
+void PlayWithShortStacks(Services& services, HandObserver* observer) {
+  services.state.dealerName = "Sally";
+  StudGame game(services);
+  game.Watch(observer);
+  do {
+    constexpr int kDeepest[] = {6, 20, 100, 500};
+    for (const Seat seat : game.table().seats()) {
+      game.table()[seat].stack = services.chance.RandomInt(1, services.chance.Pick(kDeepest));
+    }
+    game.StartHand();
+    game.PlayHand(game.Shuffle());
+    game.table().handsPlayed += kHandsPerDealer / 2;  // so that every other pot is raked
+  } while (game.view().TableMenuBar({"Deal", "New deck", "Cash in"}) != 2);
+}
+
+TEST(StudShortStacks, EveryChipGoesWhereItShould) {
+  HandAudit audit({.oddChipsLeaveTheTable = true});
+  Soak(Sandbox(), {.stake = 30}, PlayWithShortStacks, 1'000, audit);
+  EXPECT_THAT(audit.faults, testing::IsEmpty());
+  EXPECT_GT(audit.sidePots, 500);
+}
+
+}  // namespace
+}  // namespace krav::stud
