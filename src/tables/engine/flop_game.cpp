@@ -9,24 +9,35 @@ constexpr int kHeldGap = 20;
 
 Point BoardSpot(int place) { return kBoardArea.topLeft() + Point{30 * place, 0}; }
 
+// A card is burnt before the flop, the turn and the river.
+Cards TakeBoard(Deck& deck) {
+  Cards board;
+  for (const int count : {kFlopSize, 1, 1}) {
+    deck.Burn();
+    board = Joined(board, deck.Deal(count));
+  }
+  return board;
+}
+
 }  // namespace
 
 void FlopGame::PlayStreets(Deck& deck) {
   PostBlinds();
   DealHoleCards(deck);
+  wholeBoard_ = TakeBoard(deck);
   BetPreflop();
   if (table_.soleSeat() != kNoSeat) return;
 
-  DealFlop(deck);
+  DealFlop();
   BetStreet(Street::Flop);
   if (table_.soleSeat() != kNoSeat) return;
 
-  DealLaterCard(deck);
+  DealLaterCard();
   BetStreet(Street::Turn);
   if (table_.soleSeat() != kNoSeat) return;
 
   AnnounceLastCard();
-  DealLaterCard(deck);
+  DealLaterCard();
   BetStreet(Street::River);
 }
 
@@ -53,10 +64,9 @@ void FlopGame::DealHoleCards(Deck& deck) {
   }
 }
 
-void FlopGame::DealFlop(Deck& deck) {
+void FlopGame::DealFlop() {
   services_.clock.PauseTicks(style_.ticksBeforeFlop);
-  deck.Burn();
-  table_.board = deck.Deal(kFlopSize);
+  table_.board.assign(wholeBoard_.begin(), wholeBoard_.begin() + kFlopSize);
   view_.cards().DrawCardBack(BoardSpot(0));
   for (int place = 0; place < kFlopSize; ++place) {
     services_.clock.PauseTicks(place == 0 ? 10 : 6);
@@ -64,11 +74,10 @@ void FlopGame::DealFlop(Deck& deck) {
   }
 }
 
-void FlopGame::DealLaterCard(Deck& deck) {
+void FlopGame::DealLaterCard() {
   services_.clock.PauseTicks(style_.ticksBeforeLaterCards);
-  deck.Burn();
-  const Point spot = BoardSpot(static_cast<int>(table_.board.size()));
-  view_.cards().DrawCardFace(table_.board.emplace_back(deck.Deal()), spot);
+  const int place = static_cast<int>(table_.board.size());
+  view_.cards().DrawCardFace(table_.board.emplace_back(wholeBoard_[place]), BoardSpot(place));
 }
 
 void FlopGame::BetPreflop() {
@@ -110,7 +119,7 @@ void FlopGame::OfferOption() {
 void FlopGame::BetStreet(Street street) {
   services_.clock.PauseSeconds(1);  // for everybody to take in the board
   table_.street = street;
-  table_.closingSeat = table_.liveAfter(table_.buttonSeat);
+  table_.closingSeat = table_.firstToAct();
   services_.clock.PauseTicks(view_.style().turnTicks);
   if (table_.bettingOver) {
     PassOverStreet();
@@ -125,6 +134,7 @@ void FlopGame::FinishStreet() {
   view_.ClearBetSpots();
   if (table_.street == Street::Preflop) RakePot();
   EndBettingRound();
+  if (table_.bettingOver || table_.street == Street::River) LastBetMade(wholeBoard_);
   if (table_.bettingOver && table_.liveCount() == 2) TurnUpHoleCards();
 }
 

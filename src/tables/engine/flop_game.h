@@ -30,6 +30,8 @@ class FlopGame : public Game {
   virtual void RakePot() {}
   // In place of a street's betting, when no more than one seat can bet.
   virtual void PassOverStreet() {}
+  // Nobody has anything more to decide in this hand, though cards may be still to come.
+  virtual void LastBetMade(const Cards& /*wholeBoard*/) {}
   // At the end of every round once two seats are left and one of them is all in.
   virtual void TurnUpHoleCards();
 
@@ -45,14 +47,15 @@ class FlopGame : public Game {
  private:
   void PlayStreets(Deck& deck) override;
   void DealHoleCards(Deck& deck);
-  void DealFlop(Deck& deck);
-  void DealLaterCard(Deck& deck);
+  void DealFlop();
+  void DealLaterCard();
   void BetPreflop();
   void OfferOption();
   void BetStreet(Street street);
   void FinishStreet();
 
   FlopStyle style_;
+  Cards wholeBoard_;  // taken from the deck at once, and turned up street by street
 };
 
 }  // namespace krav

@@ -59,10 +59,27 @@ Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winner
   Money left = amount - count * split.share;
   for (Seat seat = table.after(table.buttonSeat); left > 0; seat = table.after(seat)) {
     if (std::ranges::find(winners, seat) == winners.end()) continue;
-    split.oddChips.push_back({seat, std::min(chip, left)});
+    split.oddChips.push_back({seat, split.share == 0 ? left : std::min(chip, left)});
     left -= split.oddChips.back().amount;
   }
   return split;
+}
+
+PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip) {
+  while (table.pot > 0) {
+    const Tier tier = TopTier(table);
+    HandValue best;
+    for (const Seat seat : tier.eligible) best = std::max(best, values[seat]);
+    std::vector<Seat> winners = tier.eligible;
+    std::erase_if(winners, [&](Seat seat) { return values[seat] < best; });
+
+    const Split split = SplitPot(table, tier.amount, winners, chip);
+    for (const Payment oddChip : split.oddChips) table.PayFromPot(oddChip.seat, oddChip.amount);
+    for (const Seat seat : winners) table.PayFromPot(seat, split.share);
+  }
+  PerSeat<Money> stacks{};
+  std::ranges::transform(table.states, stacks.begin(), &SeatState::stack);
+  return stacks;
 }
 
 }  // namespace krav

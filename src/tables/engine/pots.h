@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/poker/hand_value.h"
 #include "tables/engine/table.h"
 
 namespace krav {
@@ -35,7 +36,11 @@ struct Split {
   std::vector<Payment> oddChips;  // in the order in which they are handed out
 };
 
-// Shares are made of whole chips. What is left over goes to the first winners after the button.
+// Shares are made of whole chips. What is left over goes to the first winners after the button,
+// and all of it to the very first if there is not a chip for each.
 Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winners, Money chip);
+
+// The stacks that the showdown will leave, given the value of each hand.
+PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip);
 
 }  // namespace krav

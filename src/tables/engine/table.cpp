@@ -10,6 +10,11 @@ Seat Table::liveAfter(Seat seat) const {
   return next;
 }
 
+// Between two players the button has the small blind, and still acts last.
+Seat Table::firstToAct() const {
+  return headsUp || states[smallBlindSeat].out ? liveAfter(smallBlindSeat) : smallBlindSeat;
+}
+
 Seat Table::lastToAct() const {
   int position = seatCount;
   while (position > 1 && states[seatAtPosition(position)].out) --position;

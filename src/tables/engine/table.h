@@ -47,6 +47,10 @@ struct HandState {
   Money potAtRoundStart = 0;
   Seat smallBlindSeat = kNoSeat;
   Seat bigBlindSeat = kNoSeat;
+  // In a tournament, where seats fall empty: whether only two had chips at the start of the hand,
+  // and the six players behind the big blind. At a short table the count comes round again.
+  bool headsUp = false;
+  std::array<Seat, 6> behindBlinds{};
 
   // The round ends when the turn comes back to it: the last to bet or raise, or else the first to
   // act.
@@ -89,6 +93,7 @@ struct Table : HandState {
   int positionOf(Seat seat) const { return (seat - buttonSeat + seatCount - 1) % seatCount + 1; }
   Seat seatAtPosition(int position) const { return (buttonSeat + position - 1) % seatCount + 1; }
   // After the flop.
+  Seat firstToAct() const;
   Seat lastToAct() const;
 
   int outCount() const;

@@ -28,7 +28,8 @@ struct TableStyle {
   TableVoices voices = RingTableVoices();
 
   Chips chipKinds = RingChips();
-  int tallestPile = 5;  // of one kind of chip in a bet
+  int tallestPile = 5;                   // of one kind of chip in a bet
+  std::optional<int> tallestLargerPile;  // if it is lower for all but the smallest kind
   Rect stackArea = kPlayerStackArea;
   std::vector<ChipToken> stackTokens = {{Chip::Ring1, {285, 292}, 6},
                                         {Chip::Ring5, {240, 292}, 5},

@@ -1,5 +1,6 @@
 #include "tables/engine/table_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/dialogs/button_bar.h"
@@ -21,6 +22,16 @@ constexpr int kMenuBarY = 220;
 constexpr int kSelectorY = 170;
 // A press here asks for the size of the pot.
 constexpr Rect kTableCentre = {230, 80, 445, 205};
+
+Chips ShownInPile(const Chips& chips, const TableStyle& style) {
+  const int tallest = style.tallestLargerPile.value_or(style.tallestPile);
+  Chips shown;
+  for (const Chip chip : chips) {
+    const bool smallest = chip == style.chipKinds.front();
+    if (smallest || std::ranges::count(shown, chip) < tallest) shown.push_back(chip);
+  }
+  return shown;
+}
 
 }  // namespace
 
@@ -110,7 +121,7 @@ void TableView::ShowBet(Seat seat, Money amount) {
   }
   services_.clock.PauseTicks(1);
   const Chips chips = SplitIntoChips(amount, style_.chipKinds);
-  betAreas_.push_back(chips_.DrawPile(chips, at, style_.tallestPile));
+  betAreas_.push_back(chips_.DrawPile(ShownInPile(chips, style_), at, style_.tallestPile));
   betChips_.insert(betChips_.end(), chips.begin(), chips.end());
 }
 
@@ -158,7 +169,7 @@ void TableView::ShowMuck(Rect cardArea) {
 
 int TableView::TableMenuBar(std::vector<std::string> labels) {
   const KeptArea table(services_.screen);
-  ShowLiveOpponentStacks();
+  if (stacksWithMenuBar_) ShowLiveOpponentStacks();
   const auto onMiss = [this](Point at) {
     if (kTableCentre.surrounds(at)) ShowPotPopup();
   };

@@ -44,6 +44,8 @@ class TableView {
   void ShowOpponentStacks();
   // Nothing, unless the table's style asks for it.
   void ShowLiveOpponentStacks();
+  // Whether the menu bar shows them too, as it does at first.
+  void ShowStacksWithMenuBar(bool shown) { stacksWithMenuBar_ = shown; }
   void ShowBuyInCash(Money amount);
 
   // Before the chips have left the seat's stack.
@@ -78,6 +80,7 @@ class TableView {
   // The bets that lie in front of the seats, and the areas they cover.
   Chips betChips_;
   std::vector<Rect> betAreas_;
+  bool stacksWithMenuBar_ = true;
 };
 
 }  // namespace krav
