@@ -86,9 +86,9 @@ Figure::Foreground Cutout(Screen& screen, Rect area) {
   };
 }
 
-Figure::Foreground DiningTable(Screen& screen) {
-  return [&screen, drawTop = Cutout(screen, {218, 116, 290, 148})] {
-    drawTop();
+Figure::Foreground LobsterTank(Screen& screen) {
+  return [&screen, drawTank = Cutout(screen, {218, 116, 290, 148})] {
+    drawTank();
     screen.FillBox({227, 149, 229, 155}, Colour::Brown);
     screen.FillBox({279, 149, 281, 155}, Colour::Brown);
   };
@@ -135,7 +135,7 @@ Figure::Foreground ForegroundOf(const Hub& hub) {
     case Location::MaidHallway:
       return Cutout(screen, {140, 127, 217, 162});
     case Location::Restaurant:
-      return DiningTable(screen);
+      return LobsterTank(screen);
     default:
       return [] {};
   }
