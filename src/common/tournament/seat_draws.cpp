@@ -91,6 +91,10 @@ TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& 
   return event;
 }
 
+TournamentState AfterUnseenSeatDraw(const TournamentState& event, Chance& chance) {
+  return AfterSeatDraw(event, DealHighCards(event, chance).winner(), chance);
+}
+
 TournamentState AfterReseating(TournamentState event, Chance& chance) {
   MoveToTable(event, chance.RandomInt(1, 2), kEarlyRestackUnit, chance);
   event.dealerName = NextDealer(event.dealerName);

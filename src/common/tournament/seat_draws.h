@@ -26,6 +26,8 @@ HighCardDraw DealHighCardTo(Seat mover, const TournamentState& event, Chance& ch
 std::optional<Stage> DayThatBegins(const TournamentState& event);
 // A new dealer, the button for the winner of the draw and, on a new day, a new table.
 TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& chance);
+// The same with a draw of its own, for a player who does not stay to watch it.
+TournamentState AfterUnseenSeatDraw(const TournamentState& event, Chance& chance);
 // The human has moved to another table.
 TournamentState AfterReseating(TournamentState event, Chance& chance);
 

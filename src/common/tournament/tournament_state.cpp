@@ -10,8 +10,6 @@ namespace krav {
 namespace {
 
 constexpr int kTables = kEntrants / kMaxSeats;
-constexpr int kLargestCount = 1'000'000;
-constexpr Money kLargestStack = 1'000'000'000;
 
 void Publish(const TournamentState& event, ChainState& state) {
   state.dealerName = event.dealerName;
@@ -31,7 +29,7 @@ TournamentState CreateTournamentState(int tableNumber, Chance& chance) {
 Money NewcomersStack(const TournamentState& event, Money unit, Chance& chance) {
   const Money othersChips = std::max<Money>(kEventChips - event.stacks[kHumanSeat], 0);
   const Money average = othersChips / unit / std::max(event.playersLeft - 1, 1);
-  return unit * (chance.Below(static_cast<int>(2 * average)) + 10);
+  return unit * (chance.Below(static_cast<int>(2 * average)) + kNewcomersLeastChips);
 }
 
 TournamentState LoadTournamentState(Services& services) {
@@ -62,6 +60,11 @@ TournamentState LoadTournamentState(Services& services) {
 }
 
 void SaveTournamentState(Services& services, const TournamentState& event) {
+  WriteTournamentState(services.files, event);
+  Publish(event, services.state);
+}
+
+void WriteTournamentState(Files& files, const TournamentState& event) {
   LineWriter lines;
   lines.Whole(static_cast<int>(event.stage)).Whole(event.raisesAll).Whole(event.raisesHuman);
   lines.Whole(event.playersLeft).Whole(event.tableNumber);
@@ -70,8 +73,7 @@ void SaveTournamentState(Services& services, const TournamentState& event) {
   lines.Whole(event.lastSmallBlindSeat).Whole(event.lastBigBlindSeat);
   lines.Whole(event.bigBlind).Whole(event.ante);
   for (const Money stack : event.stacks) lines.Whole(stack);
-  lines.Save(services.files, services.files.PlayerFilePath(kTournamentStateFile));
-  Publish(event, services.state);
+  lines.Save(files, files.PlayerFilePath(kTournamentStateFile));
 }
 
 }  // namespace krav

@@ -1,6 +1,7 @@
 // The championship as it passes from program to program, in the player's ".wce" file.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "common/table/seats.h"
@@ -15,6 +16,12 @@ enum class Stage { FirstDay = 1, SecondDay, ThirdDay, FinalDay };
 // The second day begins after this many hands, and the third with this many players.
 constexpr int kHandsOnFirstDay = 120;
 constexpr int kPlayersOnThirdDay = 26;
+// Nobody comes to the table with fewer of the smallest chips.
+constexpr Money kNewcomersLeastChips = 10;
+
+// A saved file with more is damaged.
+constexpr int kLargestCount = 1'000'000;
+constexpr Money kLargestStack = 1'000'000'000;
 
 struct TournamentState {
   Stage stage = Stage::FirstDay;
@@ -37,6 +44,9 @@ struct TournamentState {
 
   Level level() const { return {bigBlind, ante}; }
   int tablesInPlay() const { return (playersLeft + kMaxSeats - 1) / kMaxSeats; }
+  int playersAtTable() const { return kMaxSeats - static_cast<int>(std::ranges::count(stacks, 0)); }
+  Seat buttonOnTable() const { return buttonSeat > kMaxSeats ? 1 : buttonSeat; }
+  bool humanIsAlone() const { return stacks[kHumanSeat] > 0 && playersAtTable() == 1; }
   bool humanIsOut() const { return stacks[kHumanSeat] == 0 && handsPlayed > 0; }
 
   friend bool operator==(const TournamentState&, const TournamentState&) = default;
@@ -51,5 +61,7 @@ Money NewcomersStack(const TournamentState& event, Money unit, Chance& chance);
 // Both also bring the dealer and the big blind in ChainState up to date.
 TournamentState LoadTournamentState(Services& services);
 void SaveTournamentState(Services& services, const TournamentState& event);
+// The file alone, for a state that the screen has not reached.
+void WriteTournamentState(Files& files, const TournamentState& event);
 
 }  // namespace krav

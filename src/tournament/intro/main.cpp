@@ -64,11 +64,16 @@ void Run(Services& services) {
     ClosingBoxWipe(services);
     services.HandOver("status");
   }
-  ShowGreetings(services, event);
-  {
+  try {
+    ShowGreetings(services, event);
     // The draw for the button takes place at the same table.
     const KeptArea table(services.screen);
     ClosingBoxWipe(services);
+  } catch (const WindowClosed&) {
+    if (event.stage == Stage::FinalDay) {
+      SaveTournamentState(services, AfterUnseenSeatDraw(event, services.chance));
+    }
+    throw;
   }
   services.HandOver("dayseats");
 }

@@ -1,11 +1,10 @@
 // The championship's information desk. It is also where the event begins, and where a player who is
 // out is paid.
 #include "common/dialogs/page_buttons.h"
-#include "common/saves/game_result.h"
 #include "common/saves/player_files.h"
-#include "common/saves/trip.h"
 #include "common/table/felt.h"
 #include "common/tournament/re_entry.h"
+#include "common/tournament/settlement.h"
 #include "tournament/status/pages.h"
 #include "tournament/status/standing.h"
 
@@ -25,21 +24,6 @@ void ShowPages(Services& services, const TournamentState& event) {
   }
 }
 
-// The buy-in is taken only now. The bankroll is saved in the same step that ends the event, so the
-// prize can be neither lost nor paid again.
-void PayForPlace(Services& services, int place) {
-  const GameResult result = {.buyIn = kChampionshipBuyIn,
-                             .cashOut = PrizeForPlace(place),
-                             .gameCode = GameCode::Championship};
-  services.state.AddToBankroll(result.won());
-  Files& files = services.files;
-  files.Together([&] {
-    WriteGameResult(files, result);
-    WriteSavedBankroll(files, services.state.bankroll);
-    DeletePlayerFile(files, kTournamentStateFile);
-  });
-}
-
 void Run(Services& services) {
   services.ProgramStartup();
   const TournamentState event =
@@ -49,7 +33,11 @@ void Run(Services& services) {
   ShowPages(services, event);
 
   if (event.humanIsOut()) {
-    PayForPlace(services, FinishingPlace(event));
+    SettleTournament(services,
+                     {.buyIn = kChampionshipBuyIn,
+                      .cashOut = PrizeForPlace(FinishingPlace(event)),
+                      .gameCode = GameCode::Championship},
+                     kTournamentStateFile);
     services.state.location = Location::TournamentArea;
     services.HandOver("casino");
   }

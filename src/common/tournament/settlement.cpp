@@ -1,0 +1,18 @@
+#include "common/tournament/settlement.h"
+
+#include "common/saves/player_files.h"
+#include "common/saves/trip.h"
+
+namespace krav {
+
+void SettleTournament(Services& services, const GameResult& result, std::string_view stateFile) {
+  services.state.AddToBankroll(result.won());
+  Files& files = services.files;
+  files.Together([&] {
+    WriteGameResult(files, result);
+    WriteSavedBankroll(files, services.state.bankroll);
+    DeletePlayerFile(files, stateFile);
+  });
+}
+
+}  // namespace krav

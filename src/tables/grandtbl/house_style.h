@@ -1,0 +1,14 @@
+// How the championship's table looks, and how its players play.
+#pragma once
+
+#include "tables/engine/no_limit/no_limit_game.h"
+
+namespace krav::grandtbl {
+
+// The chips in play depend on the blinds.
+TableStyle ChampionshipStyle(Money bigBlind);
+constexpr FlopStyle kChampionshipPace = {.ticksBeforeFlop = 0};
+
+no_limit::Habits ChampionshipHabits();
+
+}  // namespace krav::grandtbl

@@ -1,0 +1,3 @@
+#include "tables/grandtbl/grandtbl.h"
+
+extern "C" void KravMain(krav::Services& services) { krav::grandtbl::Run(services); }

@@ -1,0 +1,3 @@
+#include "tables/qualifr/qualifr.h"
+
+extern "C" void KravMain(krav::Services& services) { krav::qualifr::Run(services); }
