@@ -46,7 +46,6 @@ TEST_F(Spending, EveryBookThatIsBoughtCanBeReadInTheRoom) {
 }
 
 TEST_F(Spending, TheTicketAndTheWatchAreSoldAndBoughtBack) {
-  constexpr Hotspot kWatchInCase = {PawnShop, {104, 133}};
   Start(801);
   trip->Use(kTicketCounter);
   trip->Choose("Keep it");
@@ -57,7 +56,7 @@ TEST_F(Spending, TheTicketAndTheWatchAreSoldAndBoughtBack) {
   trip->Choose("Sell watch");
   EXPECT_EQ(bankroll(), 1'401);
 
-  trip->Use(kWatchInCase);
+  trip->Use(kPawnedWatch);
   trip->Choose("Buy watch");
   trip->Use(kTicketCounter);
   trip->Choose("Buy ticket");
@@ -97,6 +96,15 @@ TEST_F(Spending, TheHousekeeperSendsThePlayerToTheWireWhichIsPaidOnce) {
   trip->Use(kCheckIn);
   trip->Use(kCheckIn);
   EXPECT_EQ(bankroll(), 51'000);
+}
+
+TEST_F(Spending, UncleHarryWiresUnaskedOnlyToThoseWithAHundredButNotAThousand) {
+  SetTrip(1001);
+  for (const auto& [before, after] : {std::pair(99, 99), {150, 1'150}, {1'000, 1'000}}) {
+    Start(before);
+    for (int visit = 0; visit < 50; ++visit) trip->Use(kCheckIn);
+    EXPECT_EQ(bankroll(), after);
+  }
 }
 
 TEST_F(Spending, TheMagazineIsFoundOnceInAnyOfThreePlaces) {

@@ -73,10 +73,16 @@ TEST_F(Venues, OpenOnlyToThoseWhoCanPay) {
       {kTicketCounter, "", 401, "Buy ticket"},
       {kLakeTour, "", 100, "Take tour"},
       {kShowTickets, "", 101, "Buy ticket"},
+      {kShowDoor, "", 100, "You need a ticket"},
+      {kPawnedWatch, "", 1'001, "Buy watch"},
   };
   Replace("qualifr");
   SetTrip(1001, true);
   for (const Case& c : kCases) {
+    if (c.venue.location == PawnShop) {
+      game.reset();
+      PawnWatch();
+    }
     for (const int money : {c.needed - 1, c.needed}) {
       Start(money, c.venue.location);
       trip->Use(c.venue);

@@ -39,6 +39,16 @@ TEST_F(Walking, GoesAroundTheRingBothWaysOnFoot) {
   }
 }
 
+TEST_F(Walking, TheArrowKeysKeepTheFigureInTheMiddleUntilTheFirstClick) {
+  Start(5'000);
+  game->Press("left");
+  EXPECT_EQ(Frames(*game).back(), std::pair(8, 150));
+  game->Click({164, 190});
+  game->Press("left");
+  EXPECT_EQ(location(), ShowDoor);
+  EXPECT_EQ(Frames(*game).back(), std::pair(8, 275));
+}
+
 TEST_F(Walking, ReachesEveryPlaceOffTheRingAndFindsTheWayBack) {
   constexpr std::pair<Location, int> kRecords[] = {
       {TravelDesk, 23}, {Shop, 9},        {PawnShop, 13}, {Hallway, 10},     {Room, 16},
@@ -72,10 +82,22 @@ TEST_F(Walking, TheElevatorStopsAtEveryFloorAndLightsItsLamp) {
   }
 }
 
+TEST_F(Walking, APlayerWhoComesBackFromReadingIsStillUpstairs) {
+  SetTrip(1415);
+  for (const auto& [place, floor] : {std::pair(Room, "14"), std::pair(WritersPlace, "SR")}) {
+    Start(5'000, place);
+    trip->WalkOff(Side::Left);
+    trip->WalkOff(Side::Left);
+    EXPECT_EQ(location(), Elevators);
+    EXPECT_TRUE(game->saw(floor)) << floor;
+  }
+}
+
 TEST_F(Walking, ThePocketsOpenInTheCabinAndThePanelComesBack) {
   Start(5'000, Elevators);
   game->Click({136, 106});
   const Picture cabin = game->services().screen.page(Page::Front);
+  game->Click({120, 1});
   game->Click({120, 18});
   game->Click({69, 113});
   EXPECT_TRUE(game->saw("Your bankroll: $5,OOO"));

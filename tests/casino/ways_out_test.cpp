@@ -83,6 +83,7 @@ TEST_F(WaysOut, AFortuneEndsTheTripOnceTheChampionshipHasBegun) {
   Replace("winner");
   SetTripHours("8.3");
   Start(200'000);
+  EXPECT_EQ(game->program(), "casino");
   game->Close();
   SetTripHours("9");
   Start(199'999);

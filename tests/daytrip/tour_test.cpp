@@ -59,14 +59,20 @@ TEST_F(Tour, TheCarBringsThePlayerBackWithTheOneBagThatWasFound) {
   EXPECT_EQ(game->state().bankroll, bankroll);
 }
 
-TEST_F(Tour, ClosingTheWindowKeepsWhatWasFound) {
-  for (std::uint64_t seed = 1; seed < 20 && !(game && game->saw("Lucky you!")); ++seed) {
-    Book(seed);
-    game->Click(kTrashCan);
+TEST_F(Tour, AClosedWindowOrAMissingPictureLosesNothingThatWasFound) {
+  sandbox.RemoveFromDisc("pictures/smid.img");
+  for (const bool opensPockets : {false, true}) {
+    std::uint64_t seed = 0;
+    do {
+      Book(++seed);
+      game->Click(kTrashCan);
+    } while (!game->saw("Lucky you!") && seed < 20);
+    if (opensPockets) HubTrip(*game).OpenInventory();
+    game->Close();
+    EXPECT_EQ(game->status() != 0, opensPockets);
+    EXPECT_GT(game->state().bankroll, 1'000);
+    EXPECT_EQ(sandbox.Read("player1.br"), BankrollBytes(game->state().bankroll));
   }
-  game->Close();
-  EXPECT_GT(game->state().bankroll, 1'000);
-  EXPECT_EQ(sandbox.Read("player1.br"), BankrollBytes(game->state().bankroll));
 }
 
 TEST_F(Tour, TheSunbathersAnswerAManButNotTwiceInARow) {

@@ -30,6 +30,7 @@ constexpr Hotspot kChampionship = {Location::Registration, {168, 97}};
 constexpr Hotspot kTicketCounter = {Location::TravelDesk, {128, 88}};
 constexpr Hotspot kLakeTour = {Location::TravelDesk, {190, 62}};
 constexpr Hotspot kPawnbroker = {Location::PawnShop, {102, 86}};
+constexpr Hotspot kPawnedWatch = {Location::PawnShop, {104, 133}};
 constexpr Hotspot kShowTickets = {Location::ShowLounge, {105, 97}};
 constexpr Hotspot kShowDoor = {Location::ShowLounge, {224, 100}};
 constexpr Hotspot kRecords = {Location::Room, {146, 98}};
