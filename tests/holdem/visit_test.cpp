@@ -66,6 +66,8 @@ TEST_F(HoldemVisit, WithoutABuyInThereIsNoResult) {
 
 TEST_F(HoldemVisit, APressOnTheFeltShowsThePotAndIsNoChoice) {
   Playthrough game = Sit(400);
+  game.Click({320, 150});
+  EXPECT_FALSE(game.saw("$O")) << "there is no pot during the buy-in";
   game.Click(kOk);
   while (!game.saw("Fold") || !game.saw("to you")) game.Click({10, 10});
   game.Click({320, 150});

@@ -6,8 +6,6 @@
 namespace krav {
 namespace {
 
-constexpr std::size_t kFlopSize = 3;
-
 int TripleScore(int first, int second, int third, bool suited) {
   if (first == second || second == third) return kQuads + second;
   if (suited) return kFlush + kAce;
@@ -63,7 +61,7 @@ BoardClass StrengthClass(int boardScore, const Rating& own) {
 
 BoardFacts::BoardFacts(const Cards& board) : BoardThreat(RateBoard(board)) {
   previousScore =
-      board.size() > kFlopSize ? RateBoard({board.begin(), board.end() - 1}).score : score;
+      std::ssize(board) > kFlopSize ? RateBoard({board.begin(), board.end() - 1}).score : score;
   const Rating own = EvaluateKnownCards(board);
   value = own.value;
   flushCount = own.flushCount;

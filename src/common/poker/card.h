@@ -20,6 +20,7 @@ constexpr int kAce = 14;
 
 constexpr int kCardsInSuit = 13;
 constexpr int kCardsInDeck = 52;
+constexpr int kFlopSize = 3;
 
 // "2" to "9", "T", "J", "Q", "K" or "A".
 constexpr char RankLetter(int rank) { return "23456789TJQKA"[rank - 2]; }

@@ -42,7 +42,7 @@ TableSpeech::TableSpeech(Services& services, TableVoices voices)
 
 void TableSpeech::StartHand() { HandVoiceReset(services_.state); }
 
-void TableSpeech::Speak(int seat, std::string_view speaker, std::string_view text) {
+void TableSpeech::Speak(Seat seat, std::string_view speaker, std::string_view text) {
   std::string sentence = UpperCase(TrimmedLeft(text));
   if (Contains(sentence, "ALL IN") && !(voices_.hasAnnouncer && Contains(sentence, "THE"))) {
     sentence = "ALLIN";
@@ -66,7 +66,7 @@ void TableSpeech::SpeechBalloon(const Speech& speech) {
               [&](std::string_view line) { Speak(kNoSeat, speech.speaker, line); });
 }
 
-bool TableSpeech::SeatPhraseAllowed(int seat, SeatAction action) {
+bool TableSpeech::SeatPhraseAllowed(Seat seat, SeatAction action) {
   ChainState& state = services_.state;
   int& left = state.actionClipsLeft[ActionCodeIndex(action)];
   if (!state.actionClipsEnabled || left == 0) return false;
@@ -78,7 +78,7 @@ bool TableSpeech::SeatPhraseAllowed(int seat, SeatAction action) {
 }
 
 // The player names the action, and the dealer the amount.
-void TableSpeech::SpeakAsSeat(int seat, std::string_view sentence) {
+void TableSpeech::SpeakAsSeat(Seat seat, std::string_view sentence) {
   WordByWord(sentence, [&](std::string_view word, std::string_view) {
     const DictionaryEntry entry = VoiceDictionaryLookup(word);
     if (entry.action) PlaySeatPhrase(seat, *entry.action);
@@ -87,7 +87,7 @@ void TableSpeech::SpeakAsSeat(int seat, std::string_view sentence) {
   });
 }
 
-void TableSpeech::PlaySeatPhrase(int seat, SeatAction action) {
+void TableSpeech::PlaySeatPhrase(Seat seat, SeatAction action) {
   ChainState& state = services_.state;
   if (!state.digitizedActive) return;
   const std::string clip = PhraseClipName(state.seatVoiceCodes.at(seat), action);

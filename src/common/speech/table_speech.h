@@ -8,6 +8,7 @@
 
 #include "common/speech/balloon.h"
 #include "common/speech/matchers.h"
+#include "common/table/seats.h"
 #include "services/services.h"
 
 namespace krav {
@@ -15,7 +16,7 @@ namespace krav {
 // Where the tables differ in their talk.
 struct TableVoices {
   Matchers matchers;
-  int seats = 9;
+  int seats = kMaxSeats;
   // Whether odd and even seats take turns, hand by hand, to announce their calls, raises and folds.
   bool seatsTakeTurns = true;
   // The announcer's "all in the money" is no all-in.
@@ -30,16 +31,14 @@ TableVoices ChampionshipVoices();
 
 class TableSpeech {
  public:
-  static constexpr int kNoSeat = 0;
-
   // Seats the players' voices.
   TableSpeech(Services& services, TableVoices voices);
 
   void StartHand();
 
-  // What is shown at a seat, such as " Raise $2O " or " Pair K's ". Seats are counted from 1.
-  void Speak(int seat, std::string_view text) { Speak(seat, services_.state.dealerName, text); }
-  void Speak(int seat, std::string_view speaker, std::string_view text);
+  // What is shown at a seat, such as " Raise $2O " or " Pair K's ".
+  void Speak(Seat seat, std::string_view text) { Speak(seat, services_.state.dealerName, text); }
+  void Speak(Seat seat, std::string_view speaker, std::string_view text);
 
   // DealerSays("Blinds, please", 2), in a balloon.
   void DealerSays(std::string line, int mouthMoves);
@@ -47,9 +46,9 @@ class TableSpeech {
 
  private:
   // Uses up one of the hand's allowances if it is.
-  bool SeatPhraseAllowed(int seat, SeatAction action);
-  void SpeakAsSeat(int seat, std::string_view sentence);
-  void PlaySeatPhrase(int seat, SeatAction action);
+  bool SeatPhraseAllowed(Seat seat, SeatAction action);
+  void SpeakAsSeat(Seat seat, std::string_view sentence);
+  void PlaySeatPhrase(Seat seat, SeatAction action);
 
   Services& services_;
   TableVoices voices_;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Point kPileStep = {1, -2};
 constexpr int kClickDelay = 200;
+// No amount takes more than four of a smaller kind, so those are always shown in full.
+constexpr Money kLargeChip = 100;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void ChipArt::DrawPlayerStack(Rect area, std::span<const ChipToken> tokens, Mone
 Rect ChipArt::DrawPile(const Chips& chips, Point at, int tallest) const {
   Rect covered = Rect::At(at, {});
   for (auto chip = chips.begin(); chip != chips.end(); ++chip) {
-    if (std::count(chips.begin(), chip, *chip) >= tallest) continue;
+    if (ValueOf(*chip) >= kLargeChip && std::count(chips.begin(), chip, *chip) >= tallest) continue;
     if (chip != chips.begin()) {
       PlayChipClicks(services_, 1, kClickDelay);
       at = at + kPileStep;

@@ -34,8 +34,8 @@ class ChipArt {
   // Clears `area` for the tokens, and writes the amount on the rail.
   void DrawPlayerStack(Rect area, std::span<const ChipToken> tokens, Money stack) const;
 
-  // Stacks the chips up with a click each, showing no more than `tallest` of a kind. Returns the
-  // area that they cover.
+  // Stacks the chips up with a click each, showing no more than `tallest` of a large kind. Returns
+  // the area that they cover.
   Rect DrawPile(const Chips& chips, Point at, int tallest) const;
   // Throws the chips down, largest first, with a rattle for each kind.
   void DrawPotChipPiles(Chips chips, Rect scatter = kPotScatter) const;

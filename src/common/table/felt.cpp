@@ -4,10 +4,11 @@ namespace krav {
 namespace {
 
 constexpr Point kEndCentres[] = {{110, 152}, {530, 152}};
+// Each curve runs into its straight stretch without a step.
 constexpr int kRimRadius = 268;
-constexpr int kRailRadius = 250;
-constexpr int kSheenRadius = 238;
-constexpr int kFeltRadius = 235;
+constexpr int kRailRadius = 253;
+constexpr int kSheenRadius = 239;
+constexpr int kFeltRadius = 236;
 
 // The straight stretch between the two round ends.
 constexpr Rect kMiddleFelt = {110, 0, 530, 323};

@@ -4,8 +4,8 @@ namespace krav {
 namespace {
 
 constexpr Rect kBoardArea = {240, 10, 415, 80};
-constexpr int kFlopSize = 3;
 constexpr int kHeldGap = 20;
+constexpr int kTicksAfterRound = 9;
 
 Point BoardSpot(int place) { return kBoardArea.topLeft() + Point{30 * place, 0}; }
 
@@ -130,7 +130,8 @@ void FlopGame::BetStreet(Street street) {
 }
 
 void FlopGame::FinishStreet() {
-  services_.clock.PauseTicks(table_.street == Street::Flop ? style_.ticksAfterFlopRound : 9);
+  services_.clock.PauseTicks(table_.street == Street::Flop ? style_.ticksAfterFlopRound
+                                                           : kTicksAfterRound);
   view_.ClearBetSpots();
   if (table_.street == Street::Preflop) RakePot();
   EndBettingRound();

@@ -6,6 +6,13 @@
 #include "common/text/money_text.h"
 
 namespace krav {
+namespace {
+
+// Nobody tires of a deck sooner, and the players in the last seats never do.
+constexpr int kHandsBeforeDeckChange = 8;
+constexpr Seat kLastFussySeat = 7;
+
+}  // namespace
 
 Game::Game(Services& services, GameRules rules)
     : services_(services),
@@ -25,8 +32,8 @@ void Game::StartHand() {
 
 void Game::ChangeDecks(bool requested) {
   if (!requested) {
-    if (!services_.chance.OneIn(50) || table_.handsPlayed <= 7) return;
-    const Seat seat = services_.chance.RandomInt(1, 7);
+    if (!services_.chance.OneIn(50) || table_.handsPlayed < kHandsBeforeDeckChange) return;
+    const Seat seat = services_.chance.RandomInt(1, kLastFussySeat);
     if (seat == table_.humanSeat || table_[seat].stack == 0) return;
     view_.AnnounceAtSeat(seat, " Change decks ");
   }

@@ -18,6 +18,8 @@ namespace krav {
 constexpr int kDealDelay = 2000;
 // How far the cards of a winning hand are pulled out of line.
 constexpr int kHighlightShift = 5;
+// On the rail, to the right of the human's stack.
+constexpr int kNoteColumn = 47;
 
 struct GameRules {
   TableStyle style;
@@ -82,7 +84,7 @@ class Game {
   void LetHumanLook();
   // The menu bar, with the human's cards face up and a note on the rail.
   int AskWithCards(std::vector<std::string> labels, std::string_view note = {},
-                   int noteColumn = 47);
+                   int noteColumn = kNoteColumn);
   void AnnounceLastCard();
   void TurnUpCards(Seat seat);
 

@@ -81,11 +81,13 @@ class Visit {
     const Money bankroll = services_.state.bankroll;
     if (bankroll < minimum) return false;
     view_.DealerSays("Chips?", 1);
-    const std::optional<Money> amount = view_.AskAmount({.prompt = "SELECT AMOUNT TO BUY-IN",
-                                                         .minimum = minimum,
-                                                         .maximum = bankroll,
-                                                         .step = kSmallestPurchase,
-                                                         .start = bankroll});
+    const std::optional<Money> amount =
+        SelectAmount(services_, {.prompt = "SELECT AMOUNT TO BUY-IN",
+                                 .minimum = minimum,
+                                 .maximum = bankroll,
+                                 .step = kSmallestPurchase,
+                                 .start = bankroll,
+                                 .origin = view_.selectorOrigin()});
     if (!amount) return false;
 
     services_.state.AddToBankroll(-*amount);

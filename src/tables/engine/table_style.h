@@ -28,8 +28,7 @@ struct TableStyle {
   TableVoices voices = RingTableVoices();
 
   Chips chipKinds = RingChips();
-  int tallestPile = 5;                   // of one kind of chip in a bet
-  std::optional<int> tallestLargerPile;  // if it is lower for all but the smallest kind
+  int tallestPile = 5;  // of one kind of large chip in a bet
   Rect stackArea = kPlayerStackArea;
   std::vector<ChipToken> stackTokens = {{Chip::Ring1, {285, 292}, 6},
                                         {Chip::Ring5, {240, 292}, 5},

@@ -1,6 +1,5 @@
 #include "tables/engine/table_view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/dialogs/button_bar.h"
@@ -18,20 +17,15 @@ constexpr Point kTipSpot = {300, 50};
 constexpr Point kSecondBetShift = {2, -2};
 constexpr Seat kLastRightAlignedStack = 3;
 
+// How long every announcement stays, and how much longer some do.
+constexpr int kAnnouncementTicks = 6;
+constexpr int kNotableTicks = 8;
+constexpr int kDecisiveTicks = 6;
+
 constexpr int kMenuBarY = 220;
 constexpr int kSelectorY = 170;
 // A press here asks for the size of the pot.
 constexpr Rect kTableCentre = {230, 80, 445, 205};
-
-Chips ShownInPile(const Chips& chips, const TableStyle& style) {
-  const int tallest = style.tallestLargerPile.value_or(style.tallestPile);
-  Chips shown;
-  for (const Chip chip : chips) {
-    const bool smallest = chip == style.chipKinds.front();
-    if (smallest || std::ranges::count(shown, chip) < tallest) shown.push_back(chip);
-  }
-  return shown;
-}
 
 }  // namespace
 
@@ -64,9 +58,10 @@ void TableView::AnnounceAtSeat(Seat seat, std::string_view text, Stress stress) 
 
   // The human needs no time to take in the human's own actions.
   const bool opponent = seat != table_.humanSeat;
-  int ticks = 6;
-  if (opponent && stress != Stress::Routine) ticks += 8;
-  if (stress == Stress::Verdict || (opponent && seat == table_.closingSeat)) ticks += 6;
+  const bool decisive = stress == Stress::Verdict || (opponent && seat == table_.closingSeat);
+  int ticks = kAnnouncementTicks;
+  if (opponent && stress != Stress::Routine) ticks += kNotableTicks;
+  if (decisive) ticks += kDecisiveTicks;
   services_.clock.PauseTicks(ticks);
   services_.sound.WaitSoundEnd();
 }
@@ -121,7 +116,7 @@ void TableView::ShowBet(Seat seat, Money amount) {
   }
   services_.clock.PauseTicks(1);
   const Chips chips = SplitIntoChips(amount, style_.chipKinds);
-  betAreas_.push_back(chips_.DrawPile(ShownInPile(chips, style_), at, style_.tallestPile));
+  betAreas_.push_back(chips_.DrawPile(chips, at, style_.tallestPile));
   betChips_.insert(betChips_.end(), chips.begin(), chips.end());
 }
 
@@ -178,10 +173,12 @@ int TableView::TableMenuBar(std::vector<std::string> labels) {
       {.labels = std::move(labels), .origin = {style_.dialogX, kMenuBarY}, .onMiss = onMiss});
 }
 
+Point TableView::selectorOrigin() const { return {style_.dialogX, kSelectorY}; }
+
 std::optional<Money> TableView::AskAmount(AmountRequest request) {
   const KeptArea table(services_.screen);
   ShowLiveOpponentStacks();
-  request.origin = {style_.dialogX, kSelectorY};
+  request.origin = selectorOrigin();
   request.onMiss = [this](Point at) {
     if (kTableCentre.surrounds(at) && at.y < kSelectorY) ShowPotPopup();
   };

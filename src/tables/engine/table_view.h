@@ -26,6 +26,7 @@ class TableView {
 
   const TableStyle& style() const { return style_; }
   const SeatSpots& spots(Seat seat) const { return style_.spots[seat]; }
+  Point selectorOrigin() const;
   CardArt& cards() { return cards_; }
   TableSpeech& speech() { return speech_; }
 

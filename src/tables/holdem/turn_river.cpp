@@ -23,8 +23,9 @@ Action WhenCheckedTo(const HoldemSpot& spot, Chance& chance) {
     return BetElseCheck(spot.actsLast() || !spot.onTurn() || !chance.OneIn(2));
   }
   if (board.boardClass == TwoPair) return BetElseCheck(spot.value > board.value + 4 * kCategory);
-  if (board.boardClass == Trips)
+  if (board.boardClass == Trips) {
     return BetElseCheck(spot.seat == lastRaiser && spot.holdsOverpair());
+  }
   if (board.boardClass == FourStraight) return BetElseCheck(spot.value > kStraight + board.topRank);
   if (board.boardClass == FourFlush) return BetElseCheck(spot.value > kFlush + kQueen);
 
@@ -76,8 +77,9 @@ Action PlayStrongHand(const HoldemSpot& spot) {
 Decision PlayWeakHand(const HoldemSpot& spot) {
   const Table& table = spot.table;
   const bool firstRaiseOnTurn = spot.onTurn() && table.raiseCount == 0;
-  if (spot.value > spot.topPair() && spot.boardBelow(Paired))
+  if (spot.value > spot.topPair() && spot.boardBelow(Paired)) {
     return RaiseElseCall(firstRaiseOnTurn);
+  }
   const bool hasDraw = spot.drawsToFlush() || spot.drawsToStraight();
   if (spot.onTurn() && hasDraw && spot.boardBelow(TwoPair)) return Call;
   if (spot.value < kPair || !spot.boardBelow(Paired)) return Fold;

@@ -24,7 +24,7 @@ TableStyle SatelliteStyle() {
   TableStyle style = TournamentTableStyle();
   style.voices = SatelliteVoices();
   style.chipKinds = SatelliteChips();
-  style.tallestLargerPile = 3;
+  style.tallestPile = 3;
   style.stackTokens = {{Satellite500, {240, 260}, 630},
                        {Satellite25, {240, 292}, 24},
                        {Satellite100, {285, 292}, 130}};
