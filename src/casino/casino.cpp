@@ -9,13 +9,15 @@ namespace krav::casino {
 namespace {
 
 void RequirePictures(Services& services) {
-  if (services.files.FileExists(services.files.ImageFilePath("casino"))) return;
+  const std::string path = services.files.ImageFilePath("casino");
+  if (services.files.FileExists(path)) return;
   services.sound.Beep();
   throw FatalError(
       "FILE: CASINO.IMG not found\n"
       "\n"
       "Check available hard drive space (2.6MB free space required)\n"
-      "and reinstall KRAV per instructions in manual.");
+      "and reinstall KRAV per instructions in manual.\n(" +
+      services.files.HostName(path) + ")");
 }
 
 // A run that has been nowhere yet starts at the front desk, or at the elevators after check-in.

@@ -10,6 +10,8 @@ namespace {
 constexpr Colour kPaper = Colour::LightGrey;
 constexpr Rect kSheet = {0, 0, 319, 239};
 constexpr Rect kHelpPanel = {322, 115, 624, 245};
+constexpr Point kHelpAt = {344, 122};
+constexpr int kHelpPitch = kCellSize + 1;  // so that the lines do not touch
 constexpr Point kLogoAt = {328, 40};
 constexpr int kSheetMiddle = 21;
 constexpr int kPromptRow = 21;
@@ -47,21 +49,18 @@ constexpr std::string_view kHelp[] = {
 void DrawHelp(Screen& screen) {
   screen.FillBox(kHelpPanel, kCream);
   screen.FillBox(kHelpPanel.grown(-2), Colour::Red);
-  for (Point at = {344, 122}; const std::string_view line : kHelp) {
-    screen.TextAtPixel(line, at, {kCream, Colour::Red});
-    at.y += kCellSize + 1;
+  for (Point at = kHelpAt; const std::string_view line : kHelp) {
+screen.TextAtPixel(line, at, {kCream, Colour::Red});
+at.y += kHelpPitch;
   }
-  DrawPlaque(screen, {20, 264, 624, 287});
-  CentredText(screen, "Enter, Up and Down move from line to line.  Click OK when you are done.", 35,
-              {Colour::LightGrey, kNavy});
 }
 
 }  // namespace
 
 const FormLine& LineOf(Field field) { return kLines[static_cast<int>(field)]; }
 
-std::optional<Field> TextFieldAt(Point at) {
-  for (int index = 0; kLines[index].text != nullptr; ++index) {
+std::optional<Field> FieldAt(Point at) {
+  for (int index = 0; index < std::ssize(kLines); ++index) {
     const int top = kLines[index].valueAt.topLeft().y - kCellSize / 2;
     if (!Rect::At({kSheet.left, top}, {kSheet.width(), 2 * kCellSize}).contains(at)) continue;
     const Field field{index};

@@ -23,8 +23,8 @@ constexpr Rect kOkButton = {78, 178, 111, 198};
 constexpr Rect kCancelButton = {190, 178, 254, 198};
 
 const FormLine& LineOf(Field field);
-// The text field on whose line a click lies.
-std::optional<Field> TextFieldAt(Point at);
+// The field on whose line a click lies.
+std::optional<Field> FieldAt(Point at);
 
 // All but the fields.
 void DrawBlankForm(Services& services);

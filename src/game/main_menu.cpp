@@ -17,9 +17,10 @@ struct Item {
 };
 
 void ShowText(Services& services, std::string_view name, std::string_view heading) {
-  ShowPagedText(
-      services,
-      {.name = name, .heading = heading, .maxLines = 525, .buttons = {.leftPressOnly = false}});
+  ShowPagedText(services, {.name = name,
+                           .heading = heading,
+                           .maxLines = 525,
+                           .buttons = {.takesEarlyPresses = true, .leftPressOnly = false}});
 }
 
 void ShowInstructions(Services& services) {

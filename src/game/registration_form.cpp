@@ -81,7 +81,6 @@ class Form {
   }
 
   Next Visit(Field field) {
-    services_.input.ForgetPresses();
     const Next next = field == Field::Sounds  ? EditSounds()
                       : field == Field::Voice ? EditVoice()
                                               : EditTextField(field);
@@ -102,13 +101,19 @@ class Form {
     if (gesture.key == Key::Down || gesture.key == Key::Enter) {
       return Field{Cycled(index, 1, fieldCount())};
     }
-    if (Pressed(kOkButton, gesture)) return Verdict::Accepted;
-    if (Pressed(kCancelButton, gesture)) return Verdict::Cancelled;
+    return gesture.left ? Clicked(gesture.at) : std::nullopt;
+  }
+
+  std::optional<Next> Clicked(Point at) {
+    if (Pressed(kOkButton, at)) return Verdict::Accepted;
+    if (Pressed(kCancelButton, at)) return Verdict::Cancelled;
+    const std::optional<Field> field = FieldAt(at);
+    if (field && static_cast<int>(*field) < fieldCount()) return *field;
     return std::nullopt;
   }
 
-  bool Pressed(Rect button, const Gesture& gesture) {
-    if (!gesture.left || !button.surrounds(gesture.at)) return false;
+  bool Pressed(Rect button, Point at) {
+    if (!button.surrounds(at)) return false;
     FlashButton(services_, button.grown(1));
     return true;
   }
@@ -134,11 +139,7 @@ class Form {
         form_.player.*line.text = TrimmedRight(text);
         return *next;
       }
-      if (!gesture.left) {
-        text = AfterTyping(text, gesture.key, line.limit);
-      } else if (const auto clicked = TextFieldAt(gesture.at); clicked && text.empty()) {
-        return *clicked;
-      }
+      text = AfterTyping(text, gesture.key, line.limit);
     }
   }
 
@@ -174,10 +175,12 @@ class Form {
         volume = typed - '0';
         return Field::FirstName;
       }
-      volume = Cycled(volume, StepOf(typed), kMaxVoiceVolume + 1);
-      const bool rubbedOut = gesture.key == Key::Backspace;
-      DrawValue(services_.screen, Field::Voice, rubbedOut ? "" : ValueOf(Field::Voice),
-                Cursor::Here);
+      if (StepOf(typed) != 0) {
+        volume = Cycled(volume, StepOf(typed), kMaxVoiceVolume + 1);
+        Show(Field::Voice, Cursor::Here);
+      } else if (gesture.key == Key::Backspace) {
+        DrawValue(services_.screen, Field::Voice, "", Cursor::Here);
+      }
     }
   }
 
@@ -189,6 +192,7 @@ class Form {
 
 std::optional<Registration> RegistrationForm(Services& services, const Registration& start) {
   services.input.MouseMoveTo(kPointerAt);
+  services.input.ForgetPresses();
   return Form(services, start).Fill();
 }
 

@@ -32,10 +32,13 @@ void FindInstallation(Services& services, const Switches& switches) {
   const Files& files = services.files;
   const std::string directoryFile = files.DataFilePath("krav", ".dir");
   if (!files.FileExists(directoryFile)) {
+    const std::string name = files.HostName(directoryFile);
+    if (!switches.dataDir.empty()) {
+      throw FatalError("No Directory File - " + name + ", Please re-install.");
+    }
     throw FatalError(
-        switches.dataDir.empty()
-            ? "A problem has occured.\nYou must reinstall and copy all files to your hard disk."
-            : "No Directory File - " + files.HostName(directoryFile) + ", Please re-install.");
+        "A problem has occured.\nYou must reinstall and copy all files to your hard disk.\n(" +
+        name + ")");
   }
   LoadInstallation(files, state);
 }

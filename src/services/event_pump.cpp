@@ -1,9 +1,18 @@
 #include "services/event_pump.h"
 
+#include <algorithm>
+
 namespace krav {
 namespace {
 
 constexpr std::size_t kMostKeysAhead = 256;
+
+// A key that chooses must not, by being held, answer the next question as well.
+bool Repeats(Key key) {
+  using enum Key;
+  constexpr Key kMovingKeys[] = {Backspace, Up, Down, Left, Right, PgUp, PgDn};
+  return std::ranges::count(kMovingKeys, key) > 0;
+}
 
 }  // namespace
 
@@ -55,7 +64,7 @@ void EventPump::Take(const InputEvent& event) {
       break;
     case KeyDown:
       // A held key must not run ahead of the game, or it would go on acting after it is let go.
-      if (event.repeated && !inbox_.keys.empty()) break;
+      if (event.repeated && (!inbox_.keys.empty() || !Repeats(event.key))) break;
       if (inbox_.keys.size() < kMostKeysAhead) inbox_.keys.push_back(event.key);
       break;
     case Close:

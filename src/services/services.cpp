@@ -47,7 +47,8 @@ int Services::Run(const Program& first, const Program& launcher) {
     } catch (const EndOfRun& end) {
       return end.status;
     } catch (const WindowClosed&) {
-      return 0;
+      // A program may have stayed on after a failed hand-over.
+      return handOverFailure_.empty() ? 0 : ReportFatal(handOverFailure_);
     } catch (const std::exception& error) {
       return ReportFatal(error.what());
     }

@@ -102,7 +102,7 @@ bool Sound::StartMusic(std::string_view file) {
   device_.Note(
       {.kind = Happening::Kind::Music, .name = std::string(file), .found = tune != nullptr});
   StopMusic();
-  if (!speaker_ || !tune || WantsSilence()) return false;
+  if (!speaker_ || !tune || !WantsMusic()) return false;
 
   ApplyMusicVolume(pump_.Now());
   speaker_->PlayMusic(tune->file);
@@ -127,8 +127,8 @@ const Sound::Clip* Sound::Find(const std::string& name) {
   const auto [known, isNew] = clips_.try_emplace(LowerCase(name));
   if (isNew) {
     const auto file = drives_.HostPath(files_.MediaFilePath(name + ".ogg"));
-    if (const auto length = file ? ClipLength(*file) : std::nullopt)
-      known->second = {*file, *length};
+    const auto length = file ? ClipLength(*file) : std::nullopt;
+    if (length) known->second = {*file, *length};
   }
   return known->second ? &*known->second : nullptr;
 }
@@ -143,13 +143,15 @@ bool Sound::WantsSilence() const {
          state_.voiceVolume == 0;
 }
 
+bool Sound::WantsMusic() const { return state_.playerNumber == 0 || state_.musicWanted; }
+
 Duration Sound::Advance() {
   const Duration now = pump_.Now();
   return std::min({speech_.Advance(now), tones_.Advance(now), AdvanceMusic(now)});
 }
 
 Duration Sound::AdvanceMusic(Duration now) {
-  if (MusicStillPlaying() && WantsSilence()) StopMusic();
+  if (MusicStillPlaying() && !WantsMusic()) StopMusic();
   if (!MusicStillPlaying()) return kNever;
   ApplyMusicVolume(now);
   return now < std::max(fade_.end, duck_.end) ? now + kFadeStep : kNever;
@@ -167,8 +169,9 @@ void Sound::Queue::Add(Duration now, Duration length, std::function<void()> star
 }
 
 Duration Sound::Queue::Advance(Duration now) {
-  for (; !starts.empty() && starts.front().first <= now; starts.pop_front())
+  for (; !starts.empty() && starts.front().first <= now; starts.pop_front()) {
     starts.front().second();
+  }
   return starts.empty() ? kNever : starts.front().first;
 }
 

@@ -33,7 +33,7 @@ class Sound {
 
   Heard PlaySoundEffect(const Effect& effect);
   void EndSoundLoop();
-  // The machine's own bell, which goes with an error whatever the settings.
+  // The machine's own bell, which goes with an error unless the player wants silence.
   void Beep();
 
   // Queues a clip of a speaker, to be heard after those before it. False if it will not be heard.
@@ -77,7 +77,9 @@ class Sound {
 
   const Clip* Find(const std::string& name);
   void QueueTone(int hertz, Duration length);
+  // Until a player is selected, nobody objects.
   bool WantsSilence() const;
+  bool WantsMusic() const;
   void ApplyMusicVolume(Duration now);
   Duration Advance();
   Duration AdvanceMusic(Duration now);

@@ -30,7 +30,8 @@ TEST_F(Registry, TheFirstRunRegistersAPlayer) {
   game.Type("--");
   game.ClickText("OK");
 
-  EXPECT_THAT(ReadPlayers(files), ElementsAre(PlayerRecord{"Mary Jo", "Odeasmything", "Ace", "Reno", "Nevada", "F", "2O"}));
+  EXPECT_THAT(ReadPlayers(files), ElementsAre(PlayerRecord{"Mary Jo", "Odeasmything", "Ace", "Reno",
+                                                           "Nevada", "F", "2O"}));
   EXPECT_EQ(ReadSoundSettings(files, 1), (SoundSettings{SoundsMode::PcSpeaker, 4}));
   game.ClickText("Select Player");
   EXPECT_TRUE(game.saw(" Mary Jo \"Ace\" Odeasmything "));
@@ -49,24 +50,26 @@ TEST_F(Registry, NobodyGetsInWithoutBothNames) {
   EXPECT_FALSE(sandbox.has("players.dat"));
 }
 
-TEST_F(Registry, AClickOnALineLeadsFromAnEmptyFieldToThatLinesField) {
+TEST_F(Registry, AClickOnALineGoesToItsFieldAndKeepsWhatWasTyped) {
   Playthrough& game = PastTheCredits(Start());
-  const std::pair<const char*, const char*> kLines[] = {{"Age:", "4"}, {"Sex", "m"}, {"State", "e"}, {"City", "d"}, {"Last Name", "b"}, {"First Name", "a"}};
+  const std::pair<const char*, const char*> kLines[] = {
+      {"Age:", "4"},     {"Sex", "m"},         {"Sounds    :", "+"},
+      {"State", "e"},    {"Voice     :", "-"}, {"City", "d"},
+      {"Nickname", "c"}, {"Last Name", "b"},   {"First Name", "a"}};
   for (const auto& [label, text] : kLines) {
     game.ClickText(label);
     game.Type(text);
-    // On to the nickname, which stays empty.
-    do game.Press("down");
-    while (game.happenings().back().at != Cell{9, 14}.topLeft());
   }
   game.ClickText("OK");
-  EXPECT_THAT(ReadPlayers(files), ElementsAre(PlayerRecord{"A", "B", "", "D", "E", "M", "4"}));
+  EXPECT_THAT(ReadPlayers(files), ElementsAre(PlayerRecord{"A", "B", "C", "D", "E", "M", "4"}));
+  EXPECT_EQ(ReadSoundSettings(files, 1), (SoundSettings{SoundsMode::PcSpeaker, 5}));
 }
 
 TEST_F(Registry, WithoutASoundBoardThereIsNoVoiceAndNoMusic) {
   Playthrough& game = PastTheCredits(Start({.hasAudio = false}));
   EXPECT_FALSE(game.saw("Voice     :"));
   FillIn(game, {"Ann", "Lee", "", "", "", "", "", "+++"});
+  game.Click(Cell{19, 14}.topLeft());
   game.Type("e");
   game.ClickText("OK");
   EXPECT_FALSE(game.saw("Turn Music"));
@@ -93,7 +96,8 @@ TEST_F(Registry, AnEditChangesOnePlayerAndOnlyOnOk) {
     EXPECT_TRUE(game.state().musicPlaying);
     game.ClickText(button);
   }
-  EXPECT_THAT(ReadPlayers(files), ElementsAre(PlayerRecord{"Ann", "Lee"}, PlayerRecord{"Bo", "Ray"}));
+  EXPECT_THAT(ReadPlayers(files),
+              ElementsAre(PlayerRecord{"Ann", "Lee"}, PlayerRecord{"Bo", "Ray"}));
   EXPECT_EQ(ReadSoundSettings(files, 2), (SoundSettings{SoundsMode::None, 0}));
 
   // A player who wants silence stops the music, and the menu can start it again.

@@ -33,7 +33,14 @@ std::string FiguresShown(Playthrough& book) {
 }
 
 TEST(RecordBook, EveryEntryShowsItsOwnFigures) {
-  const LifetimeTotals totals = {{{{0.009, -7}, {0.5, 20}, {1020.5, 2041}, {2, 0.4}, {1, 0.4}, {1, -100.4}, {3, -3375}, {1, 990'000}}}};
+  const LifetimeTotals totals = {{{{0.009, -7},
+                                   {0.5, 20},
+                                   {1020.5, 2041},
+                                   {2, 0.4},
+                                   {1, 0.4},
+                                   {1, -100.4},
+                                   {3, -3375},
+                                   {1, 990'000}}}};
   const std::map<std::string_view, std::string> kExpected = {
       {"SLOTS", "-$7 "},
       {"VIDEO POKER", "O.5O $2O "},
@@ -68,6 +75,26 @@ TEST(RecordBook, ClosesIntoTheHotelRoom) {
     EXPECT_TRUE(book.saw("R E C O R D S"));
     EXPECT_EQ(book.state().location, Location::Room);
   }
+}
+
+TEST(RecordBook, OpensAgainWithoutACasinoAndTheRunEndsAsAFailure) {
+  Sandbox sandbox;
+  sandbox.RemoveFromDisc("casino.chn");
+  Playthrough book(sandbox, {.start = "vok"});
+  book.Press("esc");
+  EXPECT_TRUE(book.saw("I N D E X"));
+  book.Close();
+  EXPECT_EQ(book.status(), 1);
+  EXPECT_THAT(book.complaints(), testing::HasSubstr("casino.chn"));
+}
+
+TEST(ReadingRoom, AQuickSecondClickTurnsASecondPage) {
+  Sandbox sandbox;
+  sandbox.WriteToDisc("books/tips.txt", std::string(100, '\n'));
+  Playthrough reader(sandbox, {.start = "books", .book = 12});
+  reader.Command("after 1 click 330 335");
+  reader.Click({330, 335});
+  EXPECT_TRUE(reader.saw("Page 3 "));
 }
 
 TEST(ReadingRoom, AMissingBookIsNamedAndLeadsBackToTheCasino) {

@@ -31,7 +31,8 @@ TEST_F(Saves, APlayerIsOneRecordOfPaddedFields) {
 }
 
 TEST_F(Saves, TheTripIsWrittenByteForByteAndReadBack) {
-  const AdventureState adventure = {1415, true, false, {true, false, false, false, false, false, true}};
+  const AdventureState adventure = {
+      1415, true, false, {true, false, false, false, false, false, true}};
   WriteAdventureState(files, adventure);
   WriteTripHours(files, 0.5);
   WriteSavedBankroll(files, -2);
@@ -102,9 +103,15 @@ TEST_F(Saves, ADamagedFileIsNamedAndLeftAlone) {
   };
   const std::string flags = "0\n0\n0\n0\n0\n0\n0\n0\n";
   const Case kCases[] = {
-      {"players.dat", [](Files& f) { DeletePlayer(f, 1); }, {std::string(77, 'x'), std::string(7 * 78UL, 'x')}},
-      {"player1.snd", [](Files& f) { ReadSoundSettings(f, 1); }, {"", "1\n1\n3\n6\n", "1\n1\n1\n10\n", "1\n1\n1\n6\n6\n"}},
-      {"player1.vok", [](Files& f) { AddToLifetimeTotals(f, GameCode::Slots, 1, 1); }, {std::string(127, '\0'), std::string(144, '\0'), std::string(128, '\xFF')}},
+      {"players.dat",
+       [](Files& f) { DeletePlayer(f, 1); },
+       {"", std::string(77, 'x'), std::string(7 * 78UL, 'x')}},
+      {"player1.snd",
+       [](Files& f) { ReadSoundSettings(f, 1); },
+       {"", "1\n1\n3\n6\n", "1\n1\n1\n10\n", "1\n1\n1\n6\n6\n"}},
+      {"player1.vok",
+       [](Files& f) { AddToLifetimeTotals(f, GameCode::Slots, 1, 1); },
+       {std::string(127, '\0'), std::string(144, '\0'), std::string(128, '\xFF')}},
       {"player1.gam", ReadAdventureState, {"0\n" + flags, "1301\n0\n" + flags, "0\n2\n" + flags}},
       {"player1.ltr", ReadLifetimeFlags, {"1\n", "yes\nno\n"}},
       {"player1.tim", ReadTripHours, {"", "-1\n", "nan\n"}},

@@ -19,6 +19,7 @@ TEST(SoundSettings, ChooseBetweenClipsTonesAndSilence) {
       {SoundsMode::Digitized, 9, "click good", true},
       {SoundsMode::Digitized, 0, "click", true},
       {SoundsMode::PcSpeaker, 3, "100Hz good", true},
+      {SoundsMode::PcSpeaker, 0, "100Hz", false},
       {SoundsMode::None, 3, "good", true},
       {SoundsMode::None, 0, "", false},
   };

@@ -50,11 +50,15 @@ TEST(Window, ClicksAndKeysArriveWhateverItsSize) {
   EXPECT_EQ(next().key, KeyOf('A'));
   EXPECT_EQ(next().key, KeyOf('+'));
   EXPECT_EQ(next().key, Key::PgDn);
+
+  // Held down, a key that chooses counts once, and the repeats of an arrow do not pile up.
+  act("keydown 1 sleep 1 keyup 1 keydown Left sleep 1 keyup Left key Escape");
+  for (const Key key : {KeyOf('1'), Key::Left, Key::Esc}) EXPECT_EQ(next().key, key);
 }
 
 TEST(Window, ASignalEndsTheRunCleanlyAndASecondCopyLeaves) {
   const VirtualDisplay display;
-  for (const int signal : {SIGTERM, SIGINT}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const Sandbox sandbox;
     Process game(GameIn(sandbox));
     ASSERT_TRUE(Eventually([&] { return sandbox.has("speed.dat"); }));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/saves/selection.h"
 #include "platform/sdl/sdl_device.h"
 #include "services/services.h"
 #include "support/process.h"
@@ -25,10 +26,8 @@ int Loudest(SoundsMode mode, int voiceVolume, const std::function<void(Sound&)>&
   {
     const auto desktop = OpenSdlDevice();
     Services services(*desktop, sandbox.folders());
-    services.state = {.mediaDir1 = std::string(kDiscDirectory),
-                      .playerNumber = 1,
-                      .soundsMode = mode,
-                      .voiceVolume = voiceVolume};
+    services.state = {.mediaDir1 = std::string(kDiscDirectory), .playerNumber = 1};
+    UseSoundSettings(services.state, {mode, voiceVolume});
     services.sound.SoundInit();
     play(services.sound);
     const std::size_t enough = sandbox.Read("recording").size() + kHalfASecond;

@@ -55,7 +55,7 @@ bool Press(Services& services, const ButtonBar& bar, Rect face) {
 
 std::optional<int> AwaitChoice(Services& services, const ButtonBar& bar,
                                const std::vector<Rect>& faces) {
-  services.input.ForgetPresses();
+  if (!bar.takesEarlyPresses) services.input.ForgetPresses();
   const Gesture gesture = services.input.WaitKeyOrClick();
   if (gesture.key != Key::None) {
     const auto key = std::ranges::find(bar.keys, gesture.key);

@@ -19,6 +19,8 @@ struct ButtonBar {
   bool choosesOnRelease = false;
   // A right press repeats the last left one.
   bool rightPressRepeats = false;
+  // A press made just before the bar is shown counts, as when pages are turned quickly.
+  bool takesEarlyPresses = false;
   // Told of every left press that hits no button. The bar then goes on waiting.
   std::function<void(Point)> onMiss;
 };

@@ -15,7 +15,8 @@ constexpr int kFirstNextX = 312;
 std::optional<int> TurnPage(Services& services, const PageButtons& buttons, int page,
                             int pageCount) {
   ButtonBar bar = {.choosesOnRelease = buttons.choosesOnRelease,
-                   .rightPressRepeats = !buttons.leftPressOnly};
+                   .rightPressRepeats = !buttons.leftPressOnly,
+                   .takesEarlyPresses = buttons.takesEarlyPresses};
   std::vector<std::optional<int>> targets;
   const auto offer = [&](std::string_view label, Key key, std::optional<int> target) {
     bar.labels.emplace_back(label);

@@ -10,7 +10,9 @@ namespace krav {
 
 struct PageButtons {
   std::string_view leaveLabel = "Quit";
+  // As for any ButtonBar.
   bool choosesOnRelease = true;
+  bool takesEarlyPresses = false;
   // Otherwise PgUp, PgDn, Esc and the right mouse button work too.
   bool leftPressOnly = true;
 };

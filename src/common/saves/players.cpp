@@ -44,6 +44,7 @@ std::vector<PlayerRecord> ReadPlayers(const Files& files) {
   const std::string path = ListPath(files);
   if (!files.FileExists(path)) return {};
   const std::string bytes = files.ReadFile(path);
+  if (bytes.empty()) throw files.Damaged(path, "it is empty");
   if (bytes.size() % kRecordSize != 0) throw files.Damaged(path, "a record is incomplete");
   if (bytes.size() / kRecordSize > kMaxPlayers) throw files.Damaged(path, "it is too long");
 

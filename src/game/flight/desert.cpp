@@ -12,7 +12,10 @@ constexpr Rect kPlain = {0, 185, 319, 199};
 constexpr Rect kPlainAhead = {0, 185, 49, 199};
 constexpr int kGroundLights = 10;
 constexpr Colour kLightColours[] = {Colour::Yellow, Colour::White, Colour::LightGrey};
+constexpr int kNewLightOdds = 20;  // for each colour, at every step
 constexpr Point kPlaneAt = {75, 30};
+constexpr Rect kAroundPlane = Rect::At(kPlaneAt, {170, 20});
+constexpr int kGlints = 10;
 constexpr Point kWingLight = {220, 69};
 constexpr Point kTailLight = {275, 32};
 constexpr int kSteps = 49;
@@ -29,6 +32,9 @@ void DrawNight(Services& services) {
     screen.Plot(at, chance.OneIn(3) || at.y >= kHazeTop ? Colour::LightGrey : Colour::White);
   }
   screen.DrawSprite(services.LoadImage("plane_w"), kPlaneAt);
+  for (int glint = 0; glint < kGlints; ++glint) {
+    screen.Plot(Anywhere(chance, kAroundPlane), Colour::LightGrey);
+  }
   for (int light = 0; light < kGroundLights; ++light) {
     const Point at = Anywhere(chance, kPlain);
     screen.Plot(at, chance.Pick(kLightColours));
@@ -40,7 +46,7 @@ void MoveGround(Screen& screen, Chance& chance) {
   const Picture ground = screen.ScreenToBuffer(kGround);
   screen.BufferToScreen(ground, {1, kGround.top});
   screen.BufferToScreen(ground, {1 - kGround.width(), kGround.top});
-  const int draw = chance.Below(20);
+  const int draw = chance.Below(kNewLightOdds);
   if (draw < std::ssize(kLightColours)) {
     screen.Plot(Anywhere(chance, kPlainAhead), kLightColours[draw]);
   }

@@ -1,6 +1,7 @@
 #include "game/flight/night_flight.h"
 
 #include "common/effects/effects.h"
+
 namespace krav::game {
 
 void NightFlight(Services& services) {

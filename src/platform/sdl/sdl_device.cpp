@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_device.h"
 
+#include <csignal>
 #include <ctime>
 #include <deque>
 
@@ -12,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = InputEvent::Kind;
 
-// A pointer that the game has hidden stays in sight while it moves, and this long after.
+// A pointer that the game has hidden stays in sight while the mouse is in use, and this long after.
 constexpr Duration kPointerLinger = 1500ms;
 // A signal that lands on another thread does not wake this one, so it never sleeps for long.
 constexpr Duration kLongestSleep = 200ms;
@@ -30,8 +31,16 @@ Key NamedKey(SDL_Keycode code) {
   return Key::None;
 }
 
+// SDL turns SIGTERM and Ctrl-C into a closed window. A terminal that goes away should save too.
+void CloseOnHangUp() {
+  const auto before = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+  if (before == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 class SdlDevice : public Device {
  public:
+  SdlDevice() { CloseOnHangUp(); }
+
   void Present(const Frame& frame) override { window_.Present(frame); }
   void ShowPointer(bool wanted) override { pointerWanted_ = wanted; }
   void MovePointer(Point at) override { window_.MovePointer(at); }
@@ -75,8 +84,8 @@ class SdlDevice : public Device {
 
  private:
   void UpdatePointer() const {
-    SDL_ShowCursor(pointerWanted_ || Now() < lastMotion_ + kPointerLinger ? SDL_ENABLE
-                                                                          : SDL_DISABLE);
+    const bool shown = pointerWanted_ || Now() < mouseUsed_ + kPointerLinger;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
   }
 
   void Translate(const SDL_Event& event) {
@@ -91,20 +100,25 @@ class SdlDevice : public Device {
         }
         break;
       case SDL_MOUSEMOTION:
-        lastMotion_ = Now();
+        mouseUsed_ = Now();
         events_.push_back({Kind::Motion, window_.FramePoint({event.motion.x, event.motion.y})});
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+        mouseUsed_ = Now();
         TranslateButton(event.button);
         break;
       case SDL_KEYDOWN:
-        AddKey(NamedKey(event.key.keysym.sym), event.key.repeat != 0);
+        repeating_ = event.key.repeat != 0;
+        AddKey(NamedKey(event.key.keysym.sym));
         break;
       case SDL_TEXTINPUT:
         for (const char typed : std::string_view(event.text.text)) {
           if (CharacterOf(KeyOf(typed))) AddKey(KeyOf(typed));
         }
+        break;
+      case SDL_KEYUP:
+        repeating_ = false;
         break;
       default:
         break;
@@ -115,23 +129,25 @@ class SdlDevice : public Device {
     const Point at = window_.FramePoint({button.x, button.y});
     const bool down = button.state == SDL_PRESSED;
     if (down && !window_.onFrame(at)) return;
-    if (button.button == SDL_BUTTON_LEFT)
+    if (button.button == SDL_BUTTON_LEFT) {
       events_.push_back({down ? Kind::LeftDown : Kind::LeftUp, at});
-    if (button.button == SDL_BUTTON_RIGHT)
+    } else if (button.button == SDL_BUTTON_RIGHT) {
       events_.push_back({down ? Kind::RightDown : Kind::RightUp, at});
+    }
   }
 
-  void AddKey(Key key, bool repeated = false) {
+  void AddKey(Key key) {
     if (key == Key::None) return;
-    events_.push_back({.kind = Kind::KeyDown, .key = key, .repeated = repeated});
+    events_.push_back({.kind = Kind::KeyDown, .key = key, .repeated = repeating_});
   }
 
   SdlWindow window_;
   std::unique_ptr<Speaker> speaker_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::deque<InputEvent> events_;
+  bool repeating_ = false;  // of the last key, and so of the text that follows it
   bool pointerWanted_ = false;
-  Duration lastMotion_{};
+  Duration mouseUsed_{};
 };
 
 }  // namespace

@@ -32,12 +32,12 @@ Book BookOf(int bookNumber) {
 void Run(Services& services) {
   services.ProgramStartup();
   services.screen.SetMode(ScreenMode::Table);
-  services.input.MouseReset();
+
   const Book book = BookOf(services.state.bookNumber);
   ShowPagedText(services, {.name = book.file,
                            .heading = book.permission,
                            .maxLines = 470,
-                           .buttons = {.choosesOnRelease = false}});
+                           .buttons = {.choosesOnRelease = false, .takesEarlyPresses = true}});
   services.screen.Clear();
   services.HandOver("casino");
 }

@@ -29,13 +29,13 @@ struct TitleLine {
 constexpr TitleLine kTitlePage[] = {
     {4, "T A R R A V E L", Colour::Red},
     {6, "O F   P O K E R", Colour::Red},
-    {11, "Dravic's Sandcrest Hotel & Casino", kOrange},
+    {12, "Dravic's Sandcrest Hotel & Casino", kOrange},
     {13, "One Busted Flush Boulevard", kOrange},
-    {15, "Las Vegas, Nevada", kOrange},
-    {17, "Front desk: dial ACE-HIGH", kOrange},
-    {19, "Poker room: dial FULL-HOUSE", kOrange},
-    {24, "LIFETIME GAMING STATISTICS", Colour::Black},
-    {27, "for", Colour::Black},
+    {14, "Las Vegas, Nevada", kOrange},
+    {16, "Front desk: dial ACE-HIGH", kOrange},
+    {17, "Poker room: dial FULL-HOUSE", kOrange},
+    {23, "LIFETIME GAMING STATISTICS", Colour::Black},
+    {26, "for", Colour::Black},
 };
 
 constexpr Ink OnPaper(Colour colour) { return {colour, Colour::White}; }
@@ -63,7 +63,7 @@ void DrawBlankPages(Screen& screen) {
 }
 
 void DrawPlayerName(Screen& screen, const PlayerRecord& player) {
-  constexpr int kNameRow = 30;
+  constexpr int kNameRow = 29;
   constexpr int kPageColumns = 34;
   const auto write = [&](const std::string& text, int row) {
     CentredText(screen, text, row, OnPaper(Colour::Blue), kLeftMiddle);
@@ -82,12 +82,13 @@ void DrawHeading(Screen& screen, std::string_view text, int row = 4) {
 }
 
 // A loss is an amount in red, like the word LOST of its label.
-void DrawMoneyLine(Screen& screen, int row, std::string_view label, std::optional<Money> amount) {
+void DrawMoneyLine(Screen& screen, int row, std::string_view label, std::optional<Money> amount,
+                   bool lost) {
   screen.TextAtCell(label, {row, kLabelColumn}, OnPaper(Colour::Black));
   screen.TextAtCell("LOST", {row, kLabelColumn + TextLength("WON/")}, OnPaper(Colour::Red));
   if (!amount) return;
   screen.TextAtCell(FormatMoney(std::abs(*amount)), {row, kFigureColumn},
-                    OnPaper(*amount < 0 ? Colour::Red : Colour::Black));
+                    OnPaper(lost ? Colour::Red : Colour::Black));
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void DrawIndex(Screen& screen, const PlayerRecord& player) {
   for (const TitleLine& line : kTitlePage) {
     CentredText(screen, line.text, line.row, OnPaper(line.colour), kLeftMiddle);
   }
-  for (const int row : {9, 21}) DrawOrnament(screen, row, kLeftMiddle, OnPaper(Colour::LightGrey));
+  for (const int row : {9, 20}) DrawOrnament(screen, row, kLeftMiddle, OnPaper(Colour::LightGrey));
   DrawPlayerName(screen, player);
 
   DrawHeading(screen, "I N D E X");
@@ -126,12 +127,13 @@ void DrawEntry(Screen& screen, const Entry& entry, const Figures& figures) {
     DrawHeading(screen, std::string(entry.name).append(entry.aside));
   } else {
     DrawHeading(screen, entry.name, 3);
-    DrawHeading(screen, entry.subtitle, 5);
+    DrawHeading(screen, entry.subtitle, 4);
   }
-  DrawMoneyLine(screen, 10, "WON/LOST         : ", figures.wonLost);
+  const bool lost = figures.wonLost < 0;
+  DrawMoneyLine(screen, 10, "WON/LOST         : ", figures.wonLost, lost);
   for (const int middle : {kLeftMiddle, kRightMiddle}) {
- DrawOrnament(screen, 21, middle, OnPaper(Colour::LightGrey));
-}
+    DrawOrnament(screen, 21, middle, OnPaper(Colour::LightGrey));
+  }
   if (entry.measure == Measure::MoneyOnly) return;
 
   const bool hours = entry.measure == Measure::Hours;
@@ -141,7 +143,8 @@ void DrawEntry(Screen& screen, const Entry& entry, const Figures& figures) {
     screen.TextAtCell(FormatFigure(*figures.timeOrEntries), {7, kFigureColumn},
                       OnPaper(Colour::Black));
   }
-  DrawMoneyLine(screen, 13, hours ? "WON/LOST per HOUR: " : "WON/LOST per TIME: ", figures.rate);
+  DrawMoneyLine(screen, 13, hours ? "WON/LOST per HOUR: " : "WON/LOST per TIME: ", figures.rate,
+                lost);
 }
 
 }  // namespace krav::vok

@@ -23,30 +23,34 @@ const Entry* ChooseEntry(Input& input) {
   }
 }
 
+void Browse(Services& services, const PlayerRecord& player, const LifetimeTotals& totals) {
+  DrawIndex(services.screen, player);
+  while (const Entry* entry = ChooseEntry(services.input)) {
+    DrawEntry(services.screen, *entry, FiguresOf(totals, entry->first, entry->last));
+    services.input.WaitKeyOrClick();
+    DrawIndex(services.screen, player);
+  }
+}
+
 }  // namespace
 
 void Run(Services& services) {
   services.ProgramStartup();
-  Screen& screen = services.screen;
   const PlayerRecord player = ReadPlayerRecord(services.files, services.state.playerNumber);
   const LifetimeTotals totals = ReadLifetimeTotals(services.files);
 
-  screen.SetMode(ScreenMode::Table);
-  services.input.MouseReset();
-  DrawCover(screen);
+  services.screen.SetMode(ScreenMode::Table);
+  DrawCover(services.screen);
   services.clock.PauseTicks(kOpeningTicks);
 
-  DrawIndex(screen, player);
-  while (const Entry* entry = ChooseEntry(services.input)) {
-    DrawEntry(screen, *entry, FiguresOf(totals, entry->first, entry->last));
-    services.input.WaitKeyOrClick();
-    DrawIndex(screen, player);
+  // If there is no way back to the room, the book opens again.
+  while (true) {
+    Browse(services, player, totals);
+    DrawCover(services.screen);
+    services.clock.PauseTicks(kClosingTicks);
+    services.state.location = Location::Room;
+    services.ChainProgram("casino");
   }
-
-  DrawCover(screen);
-  services.clock.PauseTicks(kClosingTicks);
-  services.state.location = Location::Room;
-  services.HandOver("casino");
 }
 
 }  // namespace krav::vok
