@@ -24,6 +24,8 @@ constexpr Colour kTrayRolls[] = {Colour::White, Colour::White, Colour::Red,  Col
                                  Colour::Cyan,  Colour::Black, Colour::Black};
 constexpr int kRollWidth = 20;
 
+}  // namespace
+
 void DrawDealersTray(Screen& screen) {
   screen.FramedBox(kDealersTray, Colour::LightGrey, Colour::Black);
   Rect roll = Rect::At(kDealersTray.topLeft() + Point{7, 0}, {kRollWidth - 3, 4});
@@ -37,8 +39,6 @@ void DrawDealersTray(Screen& screen) {
     roll = roll + Point{kRollWidth, 0};
   }
 }
-
-}  // namespace
 
 void DrawTable(Screen& screen, Colour rim) {
   screen.SetMode(ScreenMode::Table);

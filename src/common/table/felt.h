@@ -16,6 +16,7 @@ constexpr Colour kTournamentRim = Colour::LightMagenta;
 
 // Sets the table's mode and palette too.
 void DrawTable(Screen& screen, Colour rim);
+void DrawDealersTray(Screen& screen);
 
 inline void ClearToFelt(Screen& screen, Rect area) { screen.FillBox(area, kFelt); }
 

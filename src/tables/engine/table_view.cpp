@@ -122,6 +122,7 @@ void TableView::ShowBet(Seat seat, Money amount) {
 
 void TableView::ClearBetSpots() {
   for (const Rect area : std::exchange(betAreas_, {})) ClearToFelt(services_.screen, area);
+  DrawDealersTray(services_.screen);  // a tall pile at stud reaches it
 }
 
 void TableView::TakeFromBets(Money amount) { TakeFromChips(betChips_, amount, style_.chipKinds); }
