@@ -37,11 +37,6 @@ void SelectAndPlay(Services& services) {
 
 void StopTitleMusic(Services& services) { services.sound.StopMusic(); }
 
-void Exit(Services& services) {
-  services.screen.Clear();
-  services.QuitGame();
-}
-
 std::vector<Item> ItemsOnOffer(const Services& services) {
   std::vector<Item> items = {
       {"Select Player", SelectAndPlay},   {"Instructions", ShowInstructions},
@@ -53,7 +48,7 @@ std::vector<Item> ItemsOnOffer(const Services& services) {
     items.push_back(services.state.musicPlaying ? Item{"Turn Music Off", StopTitleMusic}
                                                 : Item{"Turn Music On ", StartTitleMusic});
   }
-  items.push_back({"EXIT", Exit});
+  items.push_back({"EXIT", LeaveMenus});
   return items;
 }
 

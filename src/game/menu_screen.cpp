@@ -58,6 +58,11 @@ void DrawPlaque(Screen& screen, Rect area) {
   screen.FramedBox(area, kNavy, Colour::LightBlue);
 }
 
+void LeaveMenus(Services& services) {
+  services.screen.Clear();
+  services.QuitGame();
+}
+
 int MainMenu(Services& services, const Menu& menu) {
   DrawBackdrop(services);
   const std::vector<Rect> buttons = DrawButtonColumn(services.screen, menu.title, menu.items);

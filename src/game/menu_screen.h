@@ -28,6 +28,9 @@ struct Menu {
   std::vector<std::string> warning;
 };
 
+// Clears the screen and ends the run.
+[[noreturn]] void LeaveMenus(Services& services);
+
 // Returns the index of the item chosen by a click, by its number, or by Esc for the last.
 int MainMenu(Services& services, const Menu& menu);
 

@@ -29,10 +29,11 @@ void Store(Services& services, int playerNumber, const Registration& registratio
 bool ConfirmDeletion(Services& services, const PlayerRecord& player) {
   // So that no press meant for the list of players can answer this.
   services.input.MouseReset();
-  return MainMenu(services, {.title = "DELETE PLAYER?",
-                             .items = {"Yes", "No"},
-                             .warning = {" Delete player: " + LabelOf(player),
-                                         "Warning!  All records for this player will be deleted"}}) == 0;
+  return MainMenu(services,
+                  {.title = "DELETE PLAYER?",
+                   .items = {"Yes", "No"},
+                   .warning = {" Delete player: " + LabelOf(player),
+                               "Warning!  All records for this player will be deleted"}}) == 0;
 }
 
 void DrawWaitBox(Screen& screen) {
@@ -98,10 +99,7 @@ void InsistOnOnePlayer(Services& services) {
   const auto nobody = [&] { return ReadPlayers(services.files).empty(); };
   while (nobody()) {
     AddPlayer(services);
-    if (nobody() && !WillTryAgain(services)) {
-      services.screen.Clear();
-      services.QuitGame();
-    }
+    if (nobody() && !WillTryAgain(services)) LeaveMenus(services);
   }
 }
 

@@ -31,6 +31,18 @@ TEST_F(Starting, TheDataDirectoryIsTheOneNamedOrElseTheCurrentOne) {
   }
 }
 
+TEST_F(Starting, TheTitleStaysForItsMusicOrElseForAMomentUnlessItIsSkipped) {
+  Register({{"Ann", "Lee"}});
+  const auto secondsToMenu = [&](bool hasAudio, const std::vector<std::string>& opening) {
+    Playthrough game(sandbox, {.machine = {.hasAudio = hasAudio}}, opening);
+    EXPECT_TRUE(game.saw("Select Player"));
+    return game.services().clock.Now() / Ticks(18);
+  };
+  EXPECT_GT(secondsToMenu(true, {}), 30);
+  EXPECT_EQ(secondsToMenu(false, {}), 2);
+  EXPECT_EQ(secondsToMenu(true, {"after 1 rclick 0 0"}), 0);
+}
+
 TEST_F(Starting, DiscardsTheResultOfAnInterruptedRun) {
   Register({{"Ann", "Lee"}});
   sandbox.Write("tempfile", "0\n1125\n10000\n7\n");

@@ -60,8 +60,9 @@ void DrawGrid(pugi::xml_node grid) {
   for (const std::string& row : Split(grid.child_value())) {
     for (int x = 0; x < std::ssize(row); ++x) {
       if (row[x] == '.') continue;
-      if (!fills.contains(row[x]))
+      if (!fills.contains(row[x])) {
         throw FatalError("the grid row " + row + " has no colour for " + row[x]);
+      }
       paths.Add(fills[row[x]], at + Point{x, 0});
     }
     ++at.y;
@@ -125,8 +126,9 @@ void Studio::Complete(pugi::xml_node svg) const {
 
 void Studio::AddDefinitions(pugi::xml_node svg) const {
   std::set<std::string> defined;
-  for (const pugi::xml_node own : Select(svg, "//*[@id]"))
+  for (const pugi::xml_node own : Select(svg, "//*[@id]")) {
     defined.insert(own.attribute("id").value());
+  }
   std::vector<std::string> wanted;
   CollectReferences(svg, wanted);
 
@@ -165,8 +167,8 @@ void Studio::DrawLettering(pugi::xml_node text) const {
     if (glyph.pixels().empty()) throw FatalError("the font " + family + " has no '" + letter + "'");
     for (Point dot; dot.y < glyph.size().height; ++dot.y) {
       for (dot.x = 0; dot.x < glyph.size().width; ++dot.x) {
-        if (glyph[dot] == Colour::White)
-          paths.Add("", at + Point{dot.x * scale, dot.y * scale}, scale);
+        if (glyph[dot] != Colour::White) continue;
+        paths.Add("", at + Point{dot.x * scale, dot.y * scale}, scale);
       }
     }
     at.x += advance(letter);

@@ -10,6 +10,7 @@ constexpr Rect kCity = {100, 135, 738, 139};
 constexpr int kLights = 100;
 constexpr Rect kRunway = {0, 202, 639, 227};
 constexpr int kCentreLineY = 213;
+constexpr int kScrubDensity = 1500;  // tufts in a row, times its distance from the runway
 
 constexpr Point kTouchdown = {415, 160};
 constexpr int kBrakeX = 306;
@@ -54,7 +55,7 @@ void DrawRunway(Screen& screen) {
 void DrawForeground(Screen& screen, Chance& chance) {
   for (int y = kRunway.bottom + 6; y < screen.bounds().height(); ++y) {
     const int depth = y - kRunway.bottom;
-    for (int tuft = 0; tuft < 1500 / depth; ++tuft) {
+    for (int tuft = 0; tuft < kScrubDensity / depth; ++tuft) {
       const Rect blades = Rect::At(Anywhere(chance, {0, y, kRunway.right, y}), {1 + depth / 30, 1});
       screen.FillBox(blades, chance.OneIn(3) ? Colour::Brown : Colour::DarkGrey);
     }
@@ -77,7 +78,8 @@ void DrawShadow(Screen& screen, Point planeAt) {
     screen.Line(nose + Point{inset, row}, nose + Point{200 - 3 * inset, row}, Colour::DarkGrey);
   }
   for (int row = 5; row < 16; ++row) {
-    screen.Line(nose + Point{50 + 6 * row, row}, nose + Point{112 + 3 * row, row}, Colour::DarkGrey);
+    screen.Line(nose + Point{50 + 6 * row, row}, nose + Point{112 + 3 * row, row},
+                Colour::DarkGrey);
   }
 }
 
