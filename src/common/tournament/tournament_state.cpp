@@ -32,8 +32,8 @@ Money NewcomersStack(const TournamentState& event, Money unit, Chance& chance) {
   return unit * (chance.Below(static_cast<int>(2 * average)) + kNewcomersLeastChips);
 }
 
-TournamentState LoadTournamentState(Services& services) {
-  LineReader lines(services.files, services.files.PlayerFilePath(kTournamentStateFile));
+TournamentState ReadTournamentState(const Files& files) {
+  LineReader lines(files, files.PlayerFilePath(kTournamentStateFile));
   TournamentState event = {
       .stage = static_cast<Stage>(lines.Whole(1, static_cast<int>(Stage::FinalDay))),
       .raisesAll = lines.Whole(0, kLargestCount),
@@ -55,6 +55,11 @@ TournamentState LoadTournamentState(Services& services) {
   }
   for (Money& stack : event.stacks) stack = lines.Whole(Money{0}, kLargestStack);
   lines.ExpectEnd();
+  return event;
+}
+
+TournamentState LoadTournamentState(Services& services) {
+  TournamentState event = ReadTournamentState(services.files);
   Publish(event, services.state);
   return event;
 }

@@ -58,10 +58,10 @@ TournamentState CreateTournamentState(int tableNumber, Chance& chance);
 // human's opponents hold on average.
 Money NewcomersStack(const TournamentState& event, Money unit, Chance& chance);
 
-// Both also bring the dealer and the big blind in ChainState up to date.
+TournamentState ReadTournamentState(const Files& files);
+void WriteTournamentState(Files& files, const TournamentState& event);
+// These also bring the dealer and the big blind in ChainState up to date.
 TournamentState LoadTournamentState(Services& services);
 void SaveTournamentState(Services& services, const TournamentState& event);
-// The file alone, for a state that the screen has not reached.
-void WriteTournamentState(Files& files, const TournamentState& event);
 
 }  // namespace krav

@@ -1,5 +1,6 @@
 // The championship's opening ceremony, and the greetings at its final table.
 #include "common/effects/wipes.h"
+#include "common/saves/cut_short.h"
 #include "common/saves/player_files.h"
 #include "common/table/felt.h"
 #include "common/tournament/interlude.h"
@@ -64,17 +65,17 @@ void Run(Services& services) {
     ClosingBoxWipe(services);
     services.HandOver("status");
   }
-  try {
+  const auto greet = [&] {
     ShowGreetings(services, event);
     // The draw for the button takes place at the same table.
     const KeptArea table(services.screen);
     ClosingBoxWipe(services);
-  } catch (const WindowClosed&) {
-    if (event.stage == Stage::FinalDay) {
-      SaveTournamentState(services, AfterUnseenSeatDraw(event, services.chance));
-    }
-    throw;
-  }
+  };
+  // The table will not send the player here again, so the draw must not be missed.
+  SaveIfCutShort(greet, [&] {
+    if (event.stage != Stage::FinalDay) return;
+    SaveTournamentState(services, AfterUnseenSeatDraw(event, services.chance));
+  });
   services.HandOver("dayseats");
 }
 

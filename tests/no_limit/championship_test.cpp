@@ -1,0 +1,344 @@
+// The championship, played through the real programs.
+#include "events.h"
+#include "in_a_tournament.h"
+#include "support/hub_trip.h"
+
+namespace krav {
+namespace {
+
+using enum Stage;
+using enum TournamentBot::Style;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// One hand, which the human wins, and what it leads to.
+struct Step {
+  std::string name;
+  TournamentState before;
+  std::string said;
+  std::vector<std::string> interludes;
+  // Of the event, once the interludes are over.
+  Stage stage;
+  int playersLeft;
+  int handsPlayed;
+  std::string dealerName;
+  int playersAtTable = kMaxSeats;
+};
+
+void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
+
+// A seat with no more than the ante is all in, and out after the hand.
+const Step kSteps[] = {
+    {"NewDealer",
+     EventAt(FirstDay, 200, 20, 1),
+     "Good luck players",
+     {},
+     FirstDay,
+     199,
+     21,
+     "Charles"},
+    {"NewLevel",
+     AtEndOfLevel(EventAt(FirstDay, 130, 90, 3)),
+     "| $25 Ante  $1OO & $2OO Blinds |",
+     {},
+     FirstDay,
+     129,
+     91,
+     "George"},
+    {"SecondDay",
+     EventAt(FirstDay, 90, 119, 4),
+     "to the second day",
+     {"dayseats"},
+     SecondDay,
+     90,
+     121,
+     "Charles"},
+    {"HumanMoves",
+     EventAt(SecondDay, 50, 159, 6),
+     "High card moves",
+     {"reseat"},
+     SecondDay,
+     50,
+     160,
+     "Charles"},
+    {"BigStackMoves",
+     With(EventAt(SecondDay, 60, 141, 5), {2}, 900'000),
+     "We need a player",
+     {"shiftone"},
+     SecondDay,
+     59,
+     142,
+     "George",
+     8},
+    {"ThirdDay",
+     With(EventAt(SecondDay, 29, 190, 7), {2}, 100),
+     "to the third day",
+     {"dayseats"},
+     ThirdDay,
+     26,
+     192,
+     "Charles"},
+    {"FinalTable",
+     With(EventAt(ThirdDay, 12, 250, 9), {2}, 300),
+     "All remaining players",
+     {"dayseats"},
+     ThirdDay,
+     9,
+     252,
+     "Charles"},
+    {"FinalDay",
+     With(EventAt(ThirdDay, 9, 310, 11), {1, 2, 3}, 500),
+     " You made the",
+     {"intro", "dayseats"},
+     FinalDay,
+     6,
+     312,
+     "Charles",
+     6},
+    {"HeadsUp",
+     With(With(EventAt(FinalDay, 3, 350, 12), {1, 2, 3, 4, 8, 9}, 0), {6}, 500),
+     " made it to heads up ",
+     {},
+     FinalDay,
+     2,
+     351,
+     "George",
+     2},
+};
+
+auto Landmarks(const TournamentState& event) {
+  return std::tuple(event.stage, event.playersLeft, event.handsPlayed, event.dealerName,
+                    event.playersAtTable());
+}
+
+class Milestones : public testing::TestWithParam<Step> {
+ protected:
+  void Prepare() {
+    saved.SetEvent(step.before);
+    saved.RigDeckFor(kHumanSeat);
+  }
+
+  const Step& step = GetParam();
+  const std::tuple<Stage, int, int, std::string, int> reached = {
+      step.stage, step.playersLeft, step.handsPlayed, step.dealerName, step.playersAtTable};
+  TournamentFiles saved;
+};
+
+TEST_P(Milestones, AreMarkedOnce) {
+  Prepare();
+  Playthrough game(saved.sandbox(), {.start = "grandtbl"});
+  TournamentBot bot(game, Calls);
+  // After most interludes the table deals at once, so it is the file that tells how far it got.
+  bot.PlayUntil([&] {
+    return game.program() == "grandtbl" && saved.event().handsPlayed == step.handsPlayed &&
+           (game.saw("Deal") || game.programs().size() > 1);
+  });
+  std::vector<std::string> programs = {"grandtbl"};
+  programs.insert(programs.end(), step.interludes.begin(), step.interludes.end());
+  if (!step.interludes.empty()) programs.emplace_back("grandtbl");
+
+  EXPECT_EQ(game.programs(), programs);
+  EXPECT_EQ(bot.timesSeen(step.said), 1) << bot.transcript();
+  EXPECT_EQ(Landmarks(saved.event()), reached);
+  EXPECT_GT(saved.event().stacks[kHumanSeat], step.before.stacks[kHumanSeat]);
+}
+
+TEST_P(Milestones, AreWhollyAheadOrBehindWheneverTheWindowIsClosed) {
+  int ahead = 0;
+  int behind = 0;
+  for (int tick = 5; behind < 20; tick += 61) {
+    Prepare();
+    Playthrough game(saved.sandbox(), {.start = "grandtbl"},
+                     {"after " + std::to_string(tick) + " close"});
+    TournamentBot(game, Calls).PlayUntil([&] {
+      return game.saw("Deal") || game.programs().size() > step.interludes.size() + 1;
+    });
+    if (game.running()) game.Close();
+
+    const TournamentState left = saved.event();
+    if (left.handsPlayed == step.before.handsPlayed) {
+      EXPECT_EQ(Landmarks(left), Landmarks(step.before)) << tick;
+      EXPECT_EQ(std::tie(left.stacks, left.buttonSeat, left.lastBigBlindSeat),
+                std::tie(step.before.stacks, step.before.buttonSeat, step.before.lastBigBlindSeat));
+      ++ahead;
+    } else {
+      EXPECT_EQ(Landmarks(left), reached) << tick;
+      ++behind;
+    }
+  }
+  EXPECT_GT(ahead, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Championship, Milestones, testing::ValuesIn(kSteps),
+                         [](const auto& info) { return info.param.name; });
+
+using Championship = InATournament;
+
+// Heads-up, with the opponent all in on the ante.
+TournamentState LastHand(int level = 14) {
+  return With(With(EventAt(FinalDay, 2, 401, level), {2, 3, 4, 6, 7, 8, 9}, 0), {1}, 1'000);
+}
+
+TEST_F(Championship, APlayerWhoOnlyFoldsLastsIntoTheSecondDayAndIsPaidForThePlace) {
+  Playthrough& game = Start("casino");
+  HubTrip trip(game);
+  trip.Use(hotspot::kChampionship);
+  trip.Choose("Enter tournament");
+  TournamentBot bot(game, Folds);
+  bot.PlayUntil([&] { return game.saw("You finished"); });
+  const int place = saved.event().playersLeft + 1;
+  bot.PlayToTheEnd();
+  EXPECT_THAT(game.programs(), testing::IsSupersetOf({"intro", "status", "dayseats"}));
+  EXPECT_THAT(bot.transcript(), HasSubstr("| $5O & $1OO Blinds |"));
+  EXPECT_THAT(bot.transcript(), HasSubstr("| Player in |"));
+  ExpectSettled(GameCode::Championship, PrizeForPlace(place) - 10'000);
+}
+
+TEST_F(Championship, ABustOnTheBubbleIsNotPaidAndSeesNoSecondDay) {
+  saved.SetEvent(With(EventAt(FirstDay, 37, 119, 4), {kHumanSeat}, 25));
+  saved.RigDeckFor(3);
+  Playthrough& game = Start("grandtbl");
+  TournamentBot(game, Calls).PlayToTheEnd();
+  EXPECT_THAT(game.programs(), ElementsAre("grandtbl", "status", "casino"));
+  EXPECT_TRUE(game.saw("Lost     : $1O,OOO"));
+  ExpectSettled(GameCode::Championship, -10'000);
+}
+
+TEST_F(Championship, TheMoneyIsAnnouncedAndABustAfterItIsPaid) {
+  saved.SetEvent(With(EventAt(SecondDay, 37, 175, 6), {kHumanSeat}, 150));
+  saved.RigDeckFor(3);
+  Playthrough& game = Start("grandtbl");
+  TournamentBot bot(game, Folds);
+  bot.PlayHand();
+  EXPECT_EQ(bot.timesSeen("all in the money"), 1);
+  EXPECT_EQ(bot.timesSeen("|Deal|"), 0);
+  EXPECT_TRUE(game.saw("You finished in 35th place"));
+  bot.PlayToTheEnd();
+  ExpectSettled(GameCode::Championship, -1'880);
+}
+
+TEST_F(Championship, BothChipRacesTakeTheSmallestChipOutOfPlay) {
+  for (const auto& [level, odd, smallest] : {std::tuple(6, 75, 100), std::tuple(10, 300, 500)}) {
+    saved.SetEvent(With(AtEndOfLevel(EventAt(SecondDay, 50, 180, level)), {1, 5, 8}, 50'000 + odd));
+    Start("grandtbl").Close();  // on the banner, which is no way round the race
+
+    Playthrough& game = Start("grandtbl");
+    TournamentBot bot(game, Folds);
+    bot.PlayHand();
+    const TournamentState event = saved.event();
+    EXPECT_THAT(game.programs(), ElementsAre("grandtbl", "colorup", "grandtbl"));
+    EXPECT_EQ(event.level(), kLevels[level]);
+    EXPECT_EQ(event.dealerName, "Charles");
+    for (const Money stack : event.stacks) EXPECT_EQ(stack % smallest, 0);
+  }
+}
+
+TEST_F(Championship, TheTitleIsWonWithTheAnnouncerCallingTheCards) {
+  saved.SetEvent(LastHand());
+  saved.RigDeckFor(kHumanSeat);
+  Playthrough& game = Start("grandtbl");
+  TournamentBot bot(game, Calls);
+  bot.PlayHand();
+  EXPECT_EQ(game.program(), "champ");
+  EXPECT_EQ(bot.timesSeen("Turn 'em over"), 1);
+  EXPECT_EQ(bot.timesSeen("Turn the next card"), 2);
+  EXPECT_EQ(bot.timesSeen("Turn the last card"), 1);
+  EXPECT_FALSE(saved.sandbox().has("player1.wce"));
+  bot.PlayToTheEnd();
+  EXPECT_EQ(game.status(), 0);
+  ExpectSettled(GameCode::Championship, 990'000);
+  EXPECT_TRUE(ReadLifetimeFlags(saved.files()).championFlag);
+}
+
+TEST_F(Championship, ATitleIsKeptIfTheWindowIsClosedOnTheWinningHand) {
+  saved.SetEvent(LastHand());
+  saved.RigDeckFor(kHumanSeat);
+  Playthrough& game = Start("grandtbl");
+  TournamentBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
+
+  TournamentBot bot(Resume(), Calls);
+  bot.PlayToTheEnd();
+  EXPECT_EQ(bot.timesSeen(" Wins "), 0);
+  ExpectSettled(GameCode::Championship, 990'000);
+}
+
+TEST_F(Championship, ABustCannotBeUndoneByClosingTheWindow) {
+  saved.SetEvent(With(With(LastHand(), {1}, 2'000'000), {kHumanSeat}, 1'000));
+  saved.RigDeckFor(1);
+  Playthrough& game = Start("grandtbl");
+  TournamentBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
+
+  TournamentBot bot(Resume(), Calls);
+  bot.PlayToTheEnd();
+  EXPECT_EQ(bot.timesSeen("You finished in 2nd place"), 1);
+  ExpectSettled(GameCode::Championship, 396'000);
+}
+
+TEST_F(Championship, AHumanLeftAloneIsChampionOnlyIfNobodyPlaysElsewhere) {
+  saved.SetEvent(With(EventAt(ThirdDay, 11, 250, 9), {1, 2, 3, 4, 6, 7, 8, 9}, 0));
+  TournamentBot bot(Start("status"), Folds);
+  bot.Choose("Play");
+  bot.Choose("Deal");
+  EXPECT_EQ(bot.timesSeen("Player in"), 5);
+  EXPECT_EQ(saved.event().playersAtTable(), 6);
+
+  // The opponent's last two chips are raced off.
+  saved.SetEvent(With(AtEndOfLevel(LastHand(10)), {1}, 200));
+  Playthrough& game = Start("grandtbl");
+  TournamentBot(game, Folds).PlayToTheEnd();
+  EXPECT_THAT(game.programs(), testing::IsSupersetOf({"colorup", "champ"}));
+  ExpectSettled(GameCode::Championship, 990'000);
+}
+
+TEST_F(Championship, ABreakAndAVisitToTheStandingsResumeTheSameTable) {
+  saved.SetEvent(EventAt(FirstDay, 150, 70, 3));
+  Playthrough& game = Start("grandtbl");
+  TournamentBot bot(game, Folds);
+  bot.PlayHand();
+  const TournamentState afterHand = saved.event();
+  bot.Choose("Status");
+  bot.Choose("Play");
+  bot.Choose("Break");
+  EXPECT_EQ(game.status(), 0);
+  EXPECT_EQ(bot.timesSeen("5 Minute break"), 1);
+
+  TournamentBot resumed(Resume(), Folds);
+  resumed.Choose("Play");
+  EXPECT_EQ(saved.event(), afterHand);
+  resumed.PlayHand();
+  EXPECT_EQ(saved.event().buttonSeat, afterHand.buttonSeat + 1);
+  EXPECT_EQ(ReadSavedBankroll(saved.files()), TournamentFiles::kBankroll);
+}
+
+TEST_F(Championship, ABadPresetDeckIsNamedOnceAndShuffledInstead) {
+  saved.SetEvent(EventAt(FirstDay, 150, 70, 3));
+  saved.RigDeckFor(kHumanSeat);
+  const std::string good = saved.sandbox().Read("CARDSIN.TXT");
+  const std::pair<std::string, std::string> cases[] = {
+      {good.substr(0, 8) + "1X\n" + good.substr(12), "line 3 is not a card"},
+      {good.substr(0, 8) + good.substr(4), "line 3 repeats a card"},
+      {good.substr(0, good.size() - 4), "line 52 is missing"},
+      {good + "AS\n", "line 53 should not be there"}};
+  for (const auto& [bytes, fault] : cases) {
+    saved.sandbox().WriteToDisc("cardsin.txt", bytes);
+    Playthrough& game = Start("grandtbl");
+    TournamentBot bot(game, Folds);
+    bot.PlayHand();
+    bot.PlayHand();
+    EXPECT_EQ(bot.timesSeen("CARDSIN.TXT: " + fault), 1);
+    EXPECT_THAT(game.complaints(), HasSubstr(fault));
+  }
+}
+
+TEST_F(Championship, AMissingProgramLosesNothing) {
+  saved.sandbox().RemoveFromDisc("champ.chn");
+  saved.SetEvent(LastHand());
+  saved.RigDeckFor(kHumanSeat);
+  Playthrough& game = Start("grandtbl");
+  TournamentBot(game, Calls).PlayToTheEnd();
+  EXPECT_NE(game.status(), 0);
+  EXPECT_TRUE(saved.event().humanIsAlone());
+}
+
+}  // namespace
+}  // namespace krav

@@ -1,0 +1,64 @@
+// Whole championships and satellites through the real programs, drawing and saving included, on the
+// virtual clock.
+#include "benchmark/benchmark.h"
+#include "support/tournament_bot.h"
+#include "support/tournament_files.h"
+
+namespace krav::benchmark {
+namespace {
+
+constexpr int kEvents = 100;
+constexpr Money kHeadStart = 400'000;
+
+using Style = TournamentBot::Style;
+
+struct Tally {
+  int ended = 0;
+  int won = 0;
+  long hands = 0;
+};
+
+// A tournament that stalls is thrown by the bot.
+void Play(TournamentFiles& saved, const RunOptions& options, Style style, Tally& tally) {
+  Playthrough game(saved.sandbox(), options);
+  TournamentBot bot(game, style);
+  bot.PlayToTheEnd();
+  if (!saved.sandbox().has("player1.wce") && !saved.sandbox().has("player1.sat")) ++tally.ended;
+  if (bot.timesSeen("Champion of Poker") + bot.timesSeen("Won      : $8,875") > 0) ++tally.won;
+  tally.hands += bot.timesSeen("|Deal|");
+}
+
+void Measure(const std::function<void(std::uint64_t seed, Style, Tally&)>& playOne) {
+  constexpr Style kStyles[] = {Style::Picky, Style::Shoves, Style::Picky, Style::Calls,
+                               Style::Folds};
+  Tally tally;
+  const double seconds = SecondsTaken([&] {
+    for (int seed = 0; seed < kEvents; ++seed)
+      playOne(seed, kStyles[seed % std::size(kStyles)], tally);
+  });
+  Report("played to their end", tally.ended, "of 100", "all");
+  Report("won", tally.won, "of 100", "some");
+  Report("hands played", static_cast<double>(tally.hands) / seconds, "a second", "at least 300");
+}
+
+// Every other player has a head start, so that the late stages are reached too.
+const Benchmark kChampionships("championships", [] {
+  Measure([](std::uint64_t seed, Style style, Tally& tally) {
+    TournamentFiles saved;
+    Chance chance(seed);
+    TournamentState event = CreateTournamentState(6, chance);
+    if (seed % 2 == 0) event.stacks[kHumanSeat] = kHeadStart;
+    saved.SetEvent(event);
+    Play(saved, {.start = "status", .machine = {.seed = seed}}, style, tally);
+  });
+});
+
+const Benchmark kSatellites("satellites", [] {
+  Measure([](std::uint64_t seed, Style style, Tally& tally) {
+    TournamentFiles saved;
+    Play(saved, {.start = "qualifr", .machine = {.seed = seed}}, style, tally);
+  });
+});
+
+}  // namespace
+}  // namespace krav::benchmark
