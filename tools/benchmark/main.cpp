@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, benchmark] : krav::benchmark::All()) {
     if (argc > 1 && std::find(argv + 1, argv + argc, name) == argv + argc) continue;
     std::printf("%s\n", std::string(name).c_str());
+    std::fflush(stdout);
     benchmark->run();
   }
 }

@@ -19,20 +19,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kStarts = 9;
+constexpr int kStarts = 21;
 
-// The median time from a new process to its _exit.
+// From a new process to its _exit.
 double SecondsToExit(const std::function<void()>& child) {
-  std::vector<double> times;
-  for (int i = 0; i < kStarts; ++i) {
-    times.push_back(SecondsTaken([&] {
-      const pid_t id = fork();
-      if (id == 0) child();
-      waitpid(id, nullptr, 0);
-    }));
-  }
+  return SecondsTaken([&] {
+    const pid_t id = fork();
+    if (id == 0) child();
+    waitpid(id, nullptr, 0);
+  });
+}
+
+double Median(std::vector<double> times) {
   std::ranges::sort(times);
-  return times[kStarts / 2];
+  return times[times.size() / 2];
 }
 
 [[noreturn]] void ShowBareWindow() {
@@ -55,10 +55,15 @@ double SecondsToExit(const std::function<void()>& child) {
 
 void MeasureStart() {
   const Sandbox sandbox;
-  const double bare = SecondsToExit(ShowBareWindow);
-  const double game = SecondsToExit([&] { ShowFirstPicture(sandbox); });
-  Report("bare SDL window, libraries loaded", bare * 1000, "ms", "");
-  Report("first picture, against a bare window", game / bare, "times", "under 1.5");
+  std::vector<double> bare;
+  std::vector<double> game;
+  // By turns, so that whatever else the machine is doing weighs on both alike.
+  for (int start = 0; start < kStarts; ++start) {
+    bare.push_back(SecondsToExit(ShowBareWindow));
+    game.push_back(SecondsToExit([&] { ShowFirstPicture(sandbox); }));
+  }
+  Report("bare SDL window, libraries loaded", Median(bare) * 1000, "ms", "");
+  Report("first picture, against a bare window", Median(game) / Median(bare), "times", "under 1.5");
 }
 
 void MeasureWaiting(const std::string& what, const std::string& audioDriver,
