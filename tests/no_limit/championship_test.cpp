@@ -290,6 +290,27 @@ TEST_F(Championship, AHumanLeftAloneIsChampionOnlyIfNobodyPlaysElsewhere) {
   ExpectSettled(GameCode::Championship, 990'000);
 }
 
+TEST_F(Championship, TheHumanRaisesInWholeChipsAndIsRememberedForIt) {
+  // The last big blind is gone, and the human is first to act.
+  TournamentState event = With(EventAt(FinalDay, 3, 401, 13), {1, 2, 3, 6, 8, 9}, 0);
+  event.buttonSeat = 5;
+  event.lastSmallBlindSeat = 7;
+  event.lastBigBlindSeat = 9;
+  saved.SetEvent(event);
+  saved.RigDeckFor(kHumanSeat);
+  Playthrough& game = Start("grandtbl");
+  EXPECT_TRUE(game.saw("No small blind") && game.saw("($4,OOO to you.)"));
+  TournamentBot bot(game, Calls);
+  bot.Choose("Raise");
+  game.Click({356, 226});  // one step up
+  game.Click({410, 226});
+  EXPECT_TRUE(game.saw(" Raise $4,5OO "));
+
+  bot.PlayUntil([&] { return game.saw("Deal"); });
+  EXPECT_EQ(saved.event().raisesHuman, 1);
+  EXPECT_TRUE(saved.event().deadSmallBlind);
+}
+
 TEST_F(Championship, ABreakAndAVisitToTheStandingsResumeTheSameTable) {
   saved.SetEvent(EventAt(FirstDay, 150, 70, 3));
   Playthrough& game = Start("grandtbl");

@@ -9,7 +9,6 @@ namespace krav {
 namespace {
 
 constexpr int kEndless = 20'000;  // answers
-constexpr int kWorstGroupToShove = 3;
 
 constexpr Point kAnywhere = {320, 300};
 constexpr Point kHeldCards[] = {{330, 255}, {350, 255}};
@@ -66,7 +65,8 @@ void TournamentBot::Answer() {
 }
 
 void TournamentBot::PlayCards() {
-  const bool good = ClassifyStartingHand(held_[0], held_[1]).group <= kWorstGroupToShove;
+  const bool raised = game_.saw(" Raise $");
+  const bool good = ClassifyStartingHand(held_[0], held_[1]).group <= (raised ? 2 : 8);
   const bool shoves = style_ == Style::Shoves || (style_ == Style::Picky && good);
   if (offers("Check")) return Choose(shoves ? "Bet" : "Check");
   if (shoves && offers("Raise")) return Choose("Raise");

@@ -16,7 +16,7 @@ class TournamentBot {
     Folds,  // or checks
     Calls,  // or checks
     Shoves,
-    Picky,  // shoves good starting hands and folds the rest
+    Picky,  // shoves any playable hand, but only the best over a raise
   };
 
   TournamentBot(Playthrough& game, Style style);

@@ -14,6 +14,7 @@ using Style = TournamentBot::Style;
 
 struct Tally {
   int ended = 0;
+  int finalTables = 0;
   int won = 0;
   long hands = 0;
 };
@@ -25,6 +26,7 @@ void Play(TournamentFiles& saved, const RunOptions& options, Style style, Tally&
   bot.PlayToTheEnd();
   if (!saved.sandbox().has("player1.wce") && !saved.sandbox().has("player1.sat")) ++tally.ended;
   if (bot.timesSeen("Champion of Poker") + bot.timesSeen("Won      : $8,875") > 0) ++tally.won;
+  tally.finalTables += bot.timesSeen("All remaining players");
   tally.hands += bot.timesSeen("|Deal|");
 }
 
@@ -37,6 +39,7 @@ void Measure(const std::function<void(std::uint64_t seed, Style, Tally&)>& playO
       playOne(seed, kStyles[seed % std::size(kStyles)], tally);
   });
   Report("played to their end", tally.ended, "of 100", "all");
+  if (tally.finalTables > 0) Report("final tables reached", tally.finalTables, "of 100", "some");
   Report("won", tally.won, "of 100", "some");
   Report("hands played", static_cast<double>(tally.hands) / seconds, "a second", "at least 300");
 }
