@@ -23,6 +23,8 @@ struct Case {
   std::vector<Seat> folded;
   double dice = 0.9;
   bool looseHuman = false;
+  Seat Table::*character = nullptr;  // the loose caller or the loose raiser
+  int actionsSinceRaise = 1;
 };
 
 Decision DecisionIn(const Case& c) {
@@ -31,7 +33,9 @@ Decision DecisionIn(const Case& c) {
   table.street = static_cast<Street>(std::max<int>(1, std::ssize(table.board) - 1));
   table.pot = 150;
   table.raiseCount = c.raises;
+  table.actionsSinceRaise = c.actionsSinceRaise;
   table.closingSeat = c.bettor;
+  if (c.character != nullptr) table.*c.character = c.seat;
   table.lastRaiser = c.raises > 0 ? c.bettor : kNoSeat;
   table[c.seat].roundBet = c.invested;
   for (const Seat seat : c.folded) table[seat].out = true;
@@ -90,6 +94,20 @@ TEST(HoldemPlayers, FaceARaiseBeforeTheFlop) {
   });
 }
 
+TEST(HoldemPlayers, CallARaiseWithDrawingHandsInACrowd) {
+  const auto after = [](int actions, Case c) {
+    c.actionsSinceRaise = actions;
+    return c;
+  };
+  ExpectAll({
+      after(4, {"8S 7S", 9, Fold, "", 20, 1, 3}),
+      after(5, {"8S 7S", 9, Call, "", 20, 1, 3}),
+      after(5, {"8S 7H", 9, Fold, "", 20, 1, 3}),
+      after(3, {"8S 7H", 2, Fold, "", 10, 1, 3, 10}),
+      after(4, {"8S 7H", 2, Call, "", 10, 1, 3, 10}),
+  });
+}
+
 TEST(HoldemPlayers, PlayTheFlop) {
   ExpectAll({
       {"9S 9H", 6, Check, "9D 6C 2H"},  // slow play
@@ -118,6 +136,39 @@ TEST(HoldemPlayers, PlayTheTurnAndRiver) {
       {"JH 4H", 6, Fold, "KH 8C 2H 7S QD", 20, 0, 1},
       {"8S 4H", 6, Fold, "KD 8C 2H 3S", 20, 0, 1},
       {"8S 4H", 6, Call, "KD 8C 2H 3S", 20, 0, kHumanSeat},
+  });
+}
+
+TEST(HoldemPlayers, RespectAFrighteningBoard) {
+  ExpectAll({
+      {"KS 3H", 6, Call, "8D 8C 8H 8S", 20, 1, 1},
+      {"QS QH", 6, Fold, "8D 8C 8H 8S", 20, 1, 1},
+      {"QD 3H", 6, Raise, "9D 7D 4D 2D", 20, 0, 1},
+      {"TD 3H", 6, Fold, "9D 7D 4D 2D", 30, 0, 1},  // a small flush needs six to one
+      {"TD 3H", 6, Raise, "9D 7D 4D 2D", 25, 0, 1},
+      {"TS 2H", 6, Call, "9D 8C 7H 6S", 30, 0, 1},
+      {"5S 2H", 6, Fold, "9D 8C 7H 6S", 30, 0, 1},
+      {"QS QH", 6, Call, "8D 8C 3H 3S", 20, 0, 1},
+      {"QS QH", 6, Fold, "8D 8C 3H 3S KD", 20, 0, 1},
+      {"KD 4D", 6, Raise, "AD 8D 2D 9S", 20, 0, 1},
+      {"QD 4D", 6, Call, "AD 8D 2D 9S", 20, 0, 1},  // the king is still out
+  });
+}
+
+TEST(HoldemPlayers, TwoOfThemAreLoose) {
+  const auto as = [](Seat Table::*character, Case c) {
+    c.character = character;
+    return c;
+  };
+  ExpectAll({
+      as(&Table::looseCallerSeat, {"2S 2H", 3, Raise, "", 10}),
+      as(&Table::looseCallerSeat, {"AS KS", 3, Call, "", 10}),
+      as(&Table::looseCallerSeat, {"2S 4H", 6, Call, "KD 8C 2H", 10, 0, 3}),
+      as(&Table::looseCallerSeat, {"8S 4H", 6, Call, "KD 8C 2H 3S", 20, 0, 1}),
+      as(&Table::looseRaiserSeat, {"7S 2H", 3, Raise, "", 10, 0, 2, 0, {}, 0}),
+      as(&Table::looseRaiserSeat, {"7S 2H", 3, Fold, "", 10}),
+      as(&Table::looseRaiserSeat, {"2S 4H", 6, Raise, "KD 8C 2H", 10, 0, 3}),
+      as(&Table::looseRaiserSeat, {"8S 4H", 6, Raise, "KD 8C 2H 3S", 20, 0, 1}),
   });
 }
 

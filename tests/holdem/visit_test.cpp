@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/saves/game_result.h"
+#include "common/table/dealers.h"
 #include "support/playthrough.h"
 #include "tables/engine/ring_table.h"
 
@@ -73,6 +74,18 @@ TEST_F(HoldemVisit, APressOnTheFeltShowsThePotAndIsNoChoice) {
   game.Click({320, 150});
   ASSERT_EQ(game.happenings().size(), 1);
   EXPECT_EQ(game.happenings().front().name, "$O");
+}
+
+TEST_F(HoldemVisit, TheDealerIsRelievedAfterTwentyHands) {
+  Playthrough game = Sit(5'000);
+  const std::string first = game.state().dealerName;
+  game.Click(kOk);
+  for (int hand = 1; hand <= 20; ++hand) FoldUntilTheMenu(game);
+  EXPECT_EQ(game.state().dealerName, first);
+
+  game.ClickText("Deal");
+  EXPECT_TRUE(game.saw("Good luck players"));
+  EXPECT_EQ(game.state().dealerName, NextDealer(first));
 }
 
 TEST(Rebuy, ShortAndAwkwardStacksAreToppedUp) {

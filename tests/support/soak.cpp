@@ -91,8 +91,9 @@ std::vector<HandAudit::Pot> HandAudit::Pots() const {
       slice.amount = std::min(slice.amount, unraked);
       unraked -= slice.amount;
       if (slice.amount == 0) continue;
-      if (pots.empty() || pots.back().eligible != slice.eligible)
+      if (pots.empty() || pots.back().eligible != slice.eligible) {
         pots.push_back({0, slice.eligible});
+      }
       pots.back().amount += slice.amount;
     }
   }

@@ -5,11 +5,6 @@
 
 namespace krav {
 
-// Positions, counted from the button.
-constexpr int kSmallBlind = 1;
-constexpr int kBigBlind = 2;
-constexpr int kButton = 9;
-
 class RingFlopGame : public FlopGame {
  public:
   RingFlopGame(Services& services, GameRules rules, FlopStyle style);

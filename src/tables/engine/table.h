@@ -28,6 +28,11 @@ enum class Street {
 constexpr int kCapped = 9;
 constexpr int kHandsPerDealer = 20;
 
+// Positions at a full table of nine, counted from the button.
+constexpr int kSmallBlind = 1;
+constexpr int kBigBlind = 2;
+constexpr int kButton = 9;
+
 struct SeatState {
   Money stack = 0;
   Money roundBet = 0;

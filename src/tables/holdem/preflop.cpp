@@ -1,7 +1,6 @@
 // The computer players before the flop.
 #include <optional>
 
-#include "tables/engine/ring_flop_game.h"
 #include "tables/holdem/players.h"
 
 namespace krav::holdem {
