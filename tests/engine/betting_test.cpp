@@ -157,9 +157,9 @@ TEST(Showdown, OddChipsGoToTheFirstWinnersAfterTheButton) {
   EXPECT_EQ(dollars.share, 6);
   EXPECT_THAT(dollars.oddChips, ElementsAre(Payment{7, 1}, Payment{2, 1}));
 
-  const Split tooSmall = SplitPot(table, 25, {2, 7}, 25);
+  const Split tooSmall = SplitPot(table, 2, {2, 4, 7}, 1);
   EXPECT_EQ(tooSmall.share, 0);
-  EXPECT_THAT(tooSmall.oddChips, ElementsAre(Payment{7, 25}));
+  EXPECT_EQ(tooSmall.oddChips, dollars.oddChips);
 }
 
 }  // namespace

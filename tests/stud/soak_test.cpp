@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/ring_soak.h"
 #include "tables/stud/stud.h"
 #include "tables/stud/stud_game.h"
@@ -13,6 +15,20 @@ TEST_P(StudSoak, EveryChipGoesWhereItShould) {
 
 INSTANTIATE_TEST_SUITE_P(AtTheLowestAndHighestStake, StudSoak, testing::Values(10, 200));
 
+// Without a board to share, two hands hardly ever tie. From this deck neighbours are dealt the same
+// ranks, for as long as nobody folds.
+Deck DeckOfTwins(Chance& chance, int seatCount) {
+  Deck::Order order;
+  std::ranges::copy(ShuffleDeck(chance).Deal(kCardsInDeck), order.begin());
+  for (int place = 1; place < kCardsInDeck; ++place) {
+    if (place % seatCount % 2 == 0) continue;
+    const auto rest = std::span(order).subspan(place);
+    const auto twin = std::ranges::find(rest, order[place - 1].rank, &Card::rank);
+    if (twin != rest.end()) std::swap(order[place], *twin);
+  }
+  return Deck(order);
+}
+
 // The real opponents rebuy long before an ante or a bring-in could put them all in.
 void PlayWithShortStacks(Services& services, HandObserver* observer) {
   services.state.dealerName = "Sally";
@@ -24,7 +40,7 @@ void PlayWithShortStacks(Services& services, HandObserver* observer) {
       game.table()[seat].stack = services.chance.RandomInt(1, services.chance.Pick(kDeepest));
     }
     game.StartHand();
-    game.PlayHand(game.Shuffle());
+    game.PlayHand(DeckOfTwins(services.chance, game.table().seatCount));
     game.table().handsPlayed += kHandsPerDealer / 2;  // so that every other pot is raked
   } while (game.view().TableMenuBar({"Deal", "New deck", "Cash in"}) != 2);
 }
@@ -34,6 +50,7 @@ TEST(StudShortStacks, EveryChipGoesWhereItShould) {
   Soak(Sandbox(), {.stake = 30}, PlayWithShortStacks, 1'000, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 500);
+  EXPECT_GT(audit.splitPots, 10);
 }
 
 }  // namespace

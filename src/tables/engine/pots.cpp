@@ -57,9 +57,10 @@ Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winner
   const Money count = std::ssize(winners);
   Split split{.share = amount / (count * chip) * chip};
   Money left = amount - count * split.share;
+  const bool notWorthSplitting = split.share == 0 && chip > 1;
   for (Seat seat = table.after(table.buttonSeat); left > 0; seat = table.after(seat)) {
     if (std::ranges::find(winners, seat) == winners.end()) continue;
-    split.oddChips.push_back({seat, split.share == 0 ? left : std::min(chip, left)});
+    split.oddChips.push_back({seat, notWorthSplitting ? left : std::min(chip, left)});
     left -= split.oddChips.back().amount;
   }
   return split;

@@ -37,7 +37,7 @@ struct Split {
 };
 
 // Shares are made of whole chips. What is left over goes to the first winners after the button,
-// and all of it to the very first if there is not a chip for each.
+// a chip each. Tournament chips that will not go round once all go to the very first.
 Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winners, Money chip);
 
 // The stacks that the showdown will leave, given the value of each hand.
