@@ -27,7 +27,6 @@ Benchmark::Benchmark(std::string_view ownName, std::function<void()> body)
 void Report(std::string_view what, double figure, std::string_view unit, std::string_view goal) {
   std::printf("  %-48s %9.2f %-10s %s\n", std::string(what).c_str(), figure,
               std::string(unit).c_str(), std::string(goal).c_str());
-  std::fflush(stdout);
 }
 
 double SecondsTaken(const std::function<void()>& work) {
@@ -61,6 +60,7 @@ double ResidentMiB(int process) {
 }  // namespace krav::benchmark
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   for (const auto& [name, benchmark] : krav::benchmark::All()) {
     if (argc > 1 && std::find(argv + 1, argv + argc, name) == argv + argc) continue;
     std::printf("%s\n", std::string(name).c_str());

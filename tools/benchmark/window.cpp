@@ -1,5 +1,4 @@
 // The real window, on a virtual display with no graphics card.
-#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,13 +34,13 @@ double Median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
-[[noreturn]] void ShowBareWindow() {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Init(SDL_INIT_VIDEO);
-  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1280, 960, 0);
-  SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 1);
-  SDL_UpdateWindowSurface(window);
-  _exit(0);
+void Become(const char* executable) { execl(executable, executable, nullptr); }
+
+// With no display the game leaves as soon as it and its libraries are loaded.
+void LoadGame() {
+  unsetenv("DISPLAY");
+  close(STDERR_FILENO);
+  Become(KRAV_BUILD "/bin/krav");
 }
 
 [[noreturn]] void ShowFirstPicture(const Sandbox& sandbox) {
@@ -59,10 +58,10 @@ void MeasureStart() {
   std::vector<double> game;
   // By turns, so that whatever else the machine is doing weighs on both alike.
   for (int start = 0; start < kStarts; ++start) {
-    bare.push_back(SecondsToExit(ShowBareWindow));
-    game.push_back(SecondsToExit([&] { ShowFirstPicture(sandbox); }));
+    bare.push_back(SecondsToExit([] { Become(KRAV_BUILD "/tools/bare-window"); }));
+    game.push_back(SecondsToExit(LoadGame) + SecondsToExit([&] { ShowFirstPicture(sandbox); }));
   }
-  Report("bare SDL window, libraries loaded", Median(bare) * 1000, "ms", "");
+  Report("a bare SDL window", Median(bare) * 1000, "ms", "");
   Report("first picture, against a bare window", Median(game) / Median(bare), "times", "under 1.5");
 }
 

@@ -1,0 +1,107 @@
+// Every kind of file is damaged in every way.
+#include <gmock/gmock.h>
+
+#include "hard_use/mid_trip.h"
+#include "hard_use/monkey.h"
+
+namespace krav {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Emptied, cut short, and filled with random bytes.
+std::vector<std::string> DamagedForms(const std::string& whole) {
+  Chance chance;
+  std::string noise(whole.size() + 3, '\0');
+  for (char& byte : noise) byte = static_cast<char>(chance.Below(256));
+  // A file of one number that loses only its last digits is still a number.
+  return {"", whole.substr(0, whole.size() < 10 ? 1 : whole.size() / 2), noise};
+}
+
+class DamagedSave : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DamagedSave, IsNamedAndNothingIsLost) {
+  const std::string& name = GetParam();
+  const Sandbox sandbox;
+  SaveTrip(sandbox);
+  if (name.ends_with(".wce")) SaveEvent(sandbox, {});
+  if (name.ends_with(".sat")) SaveSatellite(sandbox);
+  ASSERT_EQ(Resume(sandbox)->complaints(), "");
+
+  for (const std::string& bytes : DamagedForms(sandbox.Read(name))) {
+    sandbox.Write(name, bytes);
+    const auto before = AllFiles(sandbox);
+    const auto game = Resume(sandbox);
+    game->Close();
+    EXPECT_THAT(game->complaints(), HasSubstr(sandbox.folders().data / name))
+        << bytes.size() << " bytes";
+    EXPECT_EQ(game->status(), 1);
+    EXPECT_EQ(AllFiles(sandbox), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DamagedSave,
+                         ::testing::Values("krav.dir", "krav.cnf", "speed.dat", "players.dat",
+                                           "player1.gam", "player1.br", "player1.ltr",
+                                           "player1.tim", "player1.snd", "player1.vok",
+                                           "player1.sat", "player1.wce"));
+
+// Calls `inspect` with the file gone from the disc, and then with each damaged form of it.
+void WithDiscFileSpoilt(Sandbox& sandbox, const std::string& name,
+                        const std::function<void()>& inspect) {
+  SCOPED_TRACE(name);
+  const std::string whole = ReadHostFile(sandbox.folders().disc / name);
+  sandbox.RemoveFromDisc(name);
+  inspect();
+  for (const std::string& bytes : DamagedForms(whole.substr(0, 20'000))) {
+    sandbox.WriteToDisc(name, bytes);
+    inspect();
+  }
+}
+
+TEST(DamagedDisc, AProgramOrPictureIsNamedAndNothingIsLost) {
+  for (const std::string name :
+       {"game.chn", "casino.chn", "pictures/krav.img", "pictures/cards.img", "pictures/casino.img",
+        "pictures/female.img"}) {
+    Sandbox sandbox;
+    SaveTrip(sandbox);
+    Resume(sandbox);
+    const auto before = AllFiles(sandbox);
+    WithDiscFileSpoilt(sandbox, name, [&] {
+      const auto game = Resume(sandbox);
+      game->Close();
+      EXPECT_THAT(game->complaints(), HasSubstr(name));
+      EXPECT_EQ(game->status(), 1);
+      EXPECT_EQ(AllFiles(sandbox), before);
+    });
+  }
+}
+
+TEST(DamagedDisc, ASoundIsSilence) {
+  const std::pair<std::string, std::string> sounds[] = {{"music/winner.ogg", "/winner.xmi"},
+                                                        {"voices/varno/win2.ogg", "varno/win2"},
+                                                        {"effects/cash.ogg", "/cash"}};
+  for (const auto& sound : sounds) {
+    Sandbox sandbox;
+    WithDiscFileSpoilt(sandbox, sound.first, [&] {
+      Monkey monkey(1);
+      EXPECT_EQ(monkey.Play(sandbox.folders(), {.start = "winner"}, 10), 0);
+      EXPECT_THAT(monkey.missingSounds(), ::testing::ElementsAre(sound.second));
+    });
+  }
+}
+
+TEST(DamagedDisc, ABookIsShownSafelyOrNamed) {
+  Sandbox sandbox;
+  WithDiscFileSpoilt(sandbox, "books/instruct.txt", [&] {
+    RegisterWoman(sandbox);
+    Playthrough game(sandbox, {});
+    game.ClickText("Instructions");
+    EXPECT_TRUE(game.saw("Quit") || game.saw("instruct.txt"));
+    game.Press("esc");
+    EXPECT_TRUE(game.saw("Select Player"));
+  });
+}
+
+}  // namespace
+}  // namespace krav
