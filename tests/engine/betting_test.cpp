@@ -112,6 +112,16 @@ TEST(LimitBetting, AnAllInOfLessThanHalfABetDoesNotReopenTheBetting) {
   EXPECT_THAT(hand.said("Raise"), ElementsAre(" Raise $1O ", " Raise $4 "));
 }
 
+TEST(LimitBetting, AShortAllInBetCostsAFullBetUnlessTwoAreLeft) {
+  Table table = {.stakeUnit = 10};
+  table.street = Street::Turn;
+  table[1].roundBet = 3;
+  for (Seat seat = 4; seat <= kMaxSeats; ++seat) table[seat].out = true;
+  EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 20);
+  table[2].out = true;
+  EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 3);
+}
+
 TEST(LimitBetting, AShortBigBlindLeavesTheSmallBlindNothingToCall) {
   Hand hand(10, 4, Only({}, Action::Fold));
   hand.table[5].stack = 3;
@@ -138,6 +148,12 @@ TEST(LimitBetting, RakeAndTip) {
     for (const SeatState& state : hand.table.states) left += state.stack;
     EXPECT_EQ(90'000 - left, c.taken) << c.stake << " after " << c.handsPlayed;
   }
+}
+
+TEST(Table, TheHumanIsLooseWithAQuarterMoreThanAFairShareOfRaises) {
+  EXPECT_FALSE((Table{.handsPlayed = 6, .raisesAll = 36, .raisesHuman = 5}.humanRaisesOften(9)));
+  EXPECT_TRUE((Table{.handsPlayed = 6, .raisesAll = 35, .raisesHuman = 5}.humanRaisesOften(9)));
+  EXPECT_FALSE((Table{.handsPlayed = 5, .raisesAll = 5, .raisesHuman = 5}.humanRaisesOften(9)));
 }
 
 TEST(Showdown, TheSidePotIsSettledFirstAndItsLoserMucks) {
