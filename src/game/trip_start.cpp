@@ -3,8 +3,8 @@
 #include "common/effects/wipes.h"
 #include "common/saves/player_files.h"
 #include "common/saves/selection.h"
-#include "game/music.h"
 #include "game/flight/night_flight.h"
+#include "game/music.h"
 #include "game/story.h"
 
 namespace krav::game {
@@ -17,10 +17,7 @@ namespace {
   screen.Clear();
   screen.ResetPalette();
   if (HasPlayerFile(services.files, kSatelliteStateFile)) services.ChainProgram("qualifr");
-  if (HasPlayerFile(services.files, kTournamentStateFile)) {
-    screen.SetPalette({{Colour::Green, Shade::Felt}, {Colour::LightMagenta, Shade::Maroon}});
-    services.ChainProgram("status");
-  }
+  if (HasPlayerFile(services.files, kTournamentStateFile)) services.ChainProgram("status");
   services.HandOver("casino");
 }
 

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <random>
 
+#include "platform/geometry.h"
+
 namespace krav {
 
 class Chance {
@@ -20,6 +22,9 @@ class Chance {
   // low to high, both included.
   int RandomInt(int low, int high) { return low + Below(high - low + 1); }
   bool OneIn(int count) { return Below(count) == 0; }
+  Point PointIn(Rect area) {
+    return {RandomInt(area.left, area.right), RandomInt(area.top, area.bottom)};
+  }
   const auto& Pick(const auto& choices) {
     return choices[Below(static_cast<int>(std::size(choices)))];
   }

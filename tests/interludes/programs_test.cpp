@@ -101,6 +101,15 @@ TEST(Interludes, ClosingTheWindowDoesNotSkipTheNewDay) {
   EXPECT_EQ(LoadTournamentState(game.services()).stage, Stage::SecondDay);
 }
 
+TEST(Interludes, AMissingPortraitDoesNotSkipTheFinalDaysDraw) {
+  Sandbox sandbox;
+  sandbox.RemoveFromDisc("pictures/mesquit.img");
+  sandbox.Write("player1.wce", SavedEvent{.head = {4, 0, 0, 6, 1, 300, 20}}.bytes());
+  Playthrough game(sandbox, {.start = "intro"});
+  EXPECT_THAT(game.complaints(), HasSubstr("mesquit.img"));
+  EXPECT_EQ(LoadTournamentState(game.services()).dealerName, "George");
+}
+
 class RichEnding : public ::testing::Test {
  protected:
   RichEnding() {

@@ -49,7 +49,7 @@ inline constexpr CabinetStyle kCabinet = {
 
 constexpr Light kLight = {.glass = {302, 0, 332, 7},
                           .gleam = {315, 0, 318, 7},
-                          .even = Colour::Red,
-                          .odd = Colour::LightRed};
+                          .dim = Colour::Red,
+                          .bright = Colour::LightRed};
 
 }  // namespace krav::slot

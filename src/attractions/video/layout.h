@@ -27,8 +27,8 @@ inline constexpr CabinetStyle kCabinet = {
 
 constexpr Light kLight = {.glass = {301, 5, 330, 14},
                           .gleam = {314, 5, 315, 14},
-                          .even = Colour::LightMagenta,
-                          .odd = Colour::Yellow};
+                          .dim = Colour::LightMagenta,
+                          .bright = Colour::Yellow};
 
 // A click a little above a button counts too.
 struct Button {

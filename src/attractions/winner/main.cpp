@@ -11,6 +11,7 @@ namespace {
 constexpr double kBundleValue = 5'000;
 // The screen is buried long before this, and nobody should have to watch more.
 constexpr std::int64_t kMostBundles = 400;
+constexpr Rect kBundleCorners = {10, 50, 459, 249};
 
 void CountTheMoney(Services& services) {
   const Picture bundle = services.LoadImage("cash");
@@ -18,8 +19,7 @@ void CountTheMoney(Services& services) {
       std::min(RoundHalfEven(services.state.bankroll / kBundleValue), kMostBundles);
   for (std::int64_t count = 0; count < bundles; ++count) {
     services.clock.PauseTicks(1);
-    services.screen.DrawSprite(bundle,
-                               {10 + services.chance.Below(450), 50 + services.chance.Below(200)});
+    services.screen.DrawSprite(bundle, services.chance.PointIn(kBundleCorners));
     PlayCashSound(services);
   }
 }

@@ -14,8 +14,10 @@ constexpr Rect kCounterEdge = {0, 340, 639, 340};
 constexpr Rect kRightFlank = {485, 0, 560, 349};
 
 constexpr int kPushTicks = 3;
-constexpr int kFlashes = 500;
-constexpr int kFlashDelay = 150;
+constexpr int kAlarmBeats = 500;
+constexpr int kBeatDelay = 150;
+// Fewer than three flashes a second, which is easy on the eye.
+constexpr int kBeatsInColour = 25;
 
 void DrawRoom(Services& services) {
   Screen& screen = services.screen;
@@ -43,7 +45,7 @@ void DrawMachine(Services& services, const MachineLook& look) {
   screen.DrawSprite(ImageArchive(services.files, kMachineArchive).Load(look.lightRecord),
                     look.lightAt);
   DrawAll(services, look.body);
-  screen.BufferToScreen(screen.ScreenToBuffer(kRightFlank), kWall.topLeft());
+  screen.CopyArea(kRightFlank, kWall.topLeft());
   DrawAll(services, look.onTheCounter);
 }
 
@@ -60,17 +62,17 @@ void Meter::Show(Screen& screen, int number) const {
 void PushButton(Services& services, Rect face) {
   Screen& screen = services.screen;
   const KeptArea kept(screen, face.grown(1));
-  screen.BufferToScreen(screen.ScreenToBuffer(face), face.topLeft() + Point{0, 1});
+  screen.CopyArea(face, face.topLeft() + Point{0, 1});
   services.clock.PauseTicks(kPushTicks);
 }
 
-void FlashLight(Services& services, const Light& light, const std::function<void()>& atEveryFlash) {
+void FlashLight(Services& services, const Light& light, const std::function<void()>& alarm) {
   const KeptArea kept(services.screen, light.glass);
-  for (int flash = 1; flash <= kFlashes; ++flash) {
-    atEveryFlash();
-    services.screen.FillBox(light.glass, flash % 2 == 0 ? light.even : light.odd);
+  for (int beat = 0; beat < kAlarmBeats; ++beat) {
+    alarm();
+    services.screen.FillBox(light.glass, beat / kBeatsInColour % 2 == 0 ? light.bright : light.dim);
     services.screen.FillBox(light.gleam, Colour::White);
-    services.clock.DelayLoop(kFlashDelay);
+    services.clock.DelayLoop(kBeatDelay);
   }
 }
 

@@ -46,13 +46,14 @@ void PushButton(Services& services, Rect face);
 struct Light {
   Rect glass;
   Rect gleam;
-  Colour even;
-  Colour odd;
+  Colour dim;
+  Colour bright;
 };
 constexpr int kBigWin = 100;
 
+// `alarm` is called over and over, to keep a sound going.
 void FlashLight(
-    Services& services, const Light& light, const std::function<void()>& atEveryFlash = [] {});
+    Services& services, const Light& light, const std::function<void()>& alarm = [] {});
 
 // What the player did while the machine was busy must not bet money.
 void ForgetInput(Input& input);

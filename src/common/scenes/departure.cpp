@@ -1,6 +1,7 @@
 #include "common/scenes/departure.h"
 
 #include "common/effects/wipes.h"
+#include "common/saves/cut_short.h"
 #include "common/saves/players.h"
 #include "common/scenes/endings.h"
 #include "common/scenes/scene.h"
@@ -13,10 +14,13 @@ namespace {
 constexpr Colour kWine = Colour::LightGreen;
 constexpr Colour kOchre = Colour::LightCyan;
 constexpr int kAirportFront = 4;
+constexpr Point kLimousineAt = {85, 80};
+constexpr int kNameRow = 8;
 
 void ShowLimousine(Services& services, const PlayerRecord& player) {
   ShowScenePicture(services.screen, ImageArchive(services.files, "airport").Load(kAirportFront));
-  services.screen.DrawSprite(services.LoadImage(player.female() ? "limo2f" : "limo2"), {85, 80});
+  services.screen.DrawSprite(services.LoadImage(player.female() ? "limo2f" : "limo2"),
+                             kLimousineAt);
   services.clock.PauseSeconds(1);
   ClosingBoxWipe(services);
 }
@@ -24,7 +28,8 @@ void ShowLimousine(Services& services, const PlayerRecord& player) {
 void ShowClosingPage(Services& services, const PlayerRecord& player) {
   Screen& screen = services.screen;
   DrawEndingBackdrop(screen);
-  CentredText(screen, player.firstName + " " + player.lastName, 8, {Colour::Yellow, kWine});
+  screen.DrawSprite(services.LoadImage("farewell"), {});
+  CentredText(screen, player.firstName + " " + player.lastName, kNameRow, {Colour::Yellow, kWine});
   const std::pair<int, std::string> lines[] = {
       {12, "Immediately upon your return to " + player.city + ", " + player.state + ","},
       {14, "you wisely invested all but $1OO,OOO of your " + FormatMoney(services.state.bankroll) +
@@ -49,12 +54,7 @@ void DrawEndingBackdrop(Screen& screen) {
 
 void EndTripInStyle(Services& services, const std::function<void()>& celebrate,
                     const std::function<void()>& settle) {
-  try {
-    celebrate();
-  } catch (...) {
-    settle();
-    throw;
-  }
+  SaveIfCutShort(celebrate, settle);
   settle();
 
   const PlayerRecord player = ReadPlayerRecord(services.files, services.state.playerNumber);

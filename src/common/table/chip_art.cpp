@@ -58,11 +58,9 @@ Rect ChipArt::DrawPile(const Chips& chips, Point at, int tallest) const {
 }
 
 void ChipArt::DrawPotChipPiles(Chips chips, Rect scatter) const {
-  Chance& chance = services_.chance;
   std::ranges::sort(chips, std::greater{});
   for (auto chip = chips.begin(); chip != chips.end(); ++chip) {
-    DrawChip(*chip, {chance.RandomInt(scatter.left, scatter.right),
-                     chance.RandomInt(scatter.top, scatter.bottom)});
+    DrawChip(*chip, services_.chance.PointIn(scatter));
     if (chip + 1 == chips.end() || chip[1] != *chip) PlayChipsSound(services_, kChipsDelay);
   }
 }

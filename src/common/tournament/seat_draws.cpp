@@ -10,7 +10,8 @@ namespace {
 
 constexpr Money kEarlyRestackUnit = 25;
 constexpr Money kThirdDayRestackUnit = 500;
-// The second day starts no lower than this.
+// A new day skips what is left of the first day's last two levels.
+constexpr Money kFirstDaysLastBigBlind = kLevels[3].bigBlind;
 constexpr Level kSecondDayLevel = kLevels[4];
 
 PerSeat<Card> OneCardEach(Chance& chance) {
@@ -83,7 +84,7 @@ TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& 
   event.lastSmallBlindSeat = kHumanSeat;
   event.deadSmallBlind = false;
 
-  if (event.bigBlind == 200) {
+  if (event.bigBlind == kFirstDaysLastBigBlind) {
     event.bigBlind = kSecondDayLevel.bigBlind;
     event.ante = kSecondDayLevel.ante;
     event.handsAtLevel = 0;

@@ -28,15 +28,15 @@ void DrawNight(Services& services) {
   screen.FillBox(kGround, Colour::DarkGrey);
   screen.DrawSprite(services.LoadImage("mtn"), kGround.topLeft());
   for (int star = 0; star < kStars; ++star) {
-    const Point at = Anywhere(chance, kSky);
+    const Point at = chance.PointIn(kSky);
     screen.Plot(at, chance.OneIn(3) || at.y >= kHazeTop ? Colour::LightGrey : Colour::White);
   }
   screen.DrawSprite(services.LoadImage("plane_w"), kPlaneAt);
   for (int glint = 0; glint < kGlints; ++glint) {
-    screen.Plot(Anywhere(chance, kAroundPlane), Colour::LightGrey);
+    screen.Plot(chance.PointIn(kAroundPlane), Colour::LightGrey);
   }
   for (int light = 0; light < kGroundLights; ++light) {
-    const Point at = Anywhere(chance, kPlain);
+    const Point at = chance.PointIn(kPlain);
     screen.Plot(at, chance.Pick(kLightColours));
   }
 }
@@ -48,7 +48,7 @@ void MoveGround(Screen& screen, Chance& chance) {
   screen.BufferToScreen(ground, {1 - kGround.width(), kGround.top});
   const int draw = chance.Below(kNewLightOdds);
   if (draw < std::ssize(kLightColours)) {
-    screen.Plot(Anywhere(chance, kPlainAhead), kLightColours[draw]);
+    screen.Plot(chance.PointIn(kPlainAhead), kLightColours[draw]);
   }
 }
 

@@ -23,13 +23,13 @@ void DrawHorizon(Services& services) {
   Screen& screen = services.screen;
   Chance& chance = services.chance;
   for (int star = 0; star < kLights; ++star) {
-    const Point at = Anywhere(chance, kSky);
+    const Point at = chance.PointIn(kSky);
     screen.Plot(at, chance.OneIn(3) ? Colour::LightGrey : Colour::White);
   }
   const Picture mountains = services.LoadImage("mtn");
   for (const int x : {0, 320}) screen.DrawSprite(mountains, {x, kSky.bottom + 1});
   for (int light = 0; light < kLights; ++light) {
-    const Point at = Anywhere(chance, kCity);
+    const Point at = chance.PointIn(kCity);
     screen.Plot(at, static_cast<Colour>(chance.Below(std::size(kDefaultPalette))));
   }
 }
@@ -56,7 +56,7 @@ void DrawForeground(Screen& screen, Chance& chance) {
   for (int y = kRunway.bottom + 6; y < screen.bounds().height(); ++y) {
     const int depth = y - kRunway.bottom;
     for (int tuft = 0; tuft < kScrubDensity / depth; ++tuft) {
-      const Rect blades = Rect::At(Anywhere(chance, {0, y, kRunway.right, y}), {1 + depth / 30, 1});
+      const Rect blades = Rect::At(chance.PointIn({0, y, kRunway.right, y}), {1 + depth / 30, 1});
       screen.FillBox(blades, chance.OneIn(3) ? Colour::Brown : Colour::DarkGrey);
     }
   }

@@ -17,8 +17,4 @@ bool WatchFrame(Services& services, Duration pace) {
   return !gesture || gesture->right;
 }
 
-Point Anywhere(Chance& chance, Rect area) {
-  return {chance.RandomInt(area.left, area.right), chance.RandomInt(area.top, area.bottom)};
-}
-
 }  // namespace krav::game

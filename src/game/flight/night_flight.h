@@ -13,7 +13,5 @@ void Land(Services& services);
 
 // Shows a frame for as long as `pace`. False when the player wants to move on.
 bool WatchFrame(Services& services, Duration pace);
-// Somewhere in an area, by chance.
-Point Anywhere(Chance& chance, Rect area);
 
 }  // namespace krav::game

@@ -13,11 +13,17 @@ namespace krav::champ {
 namespace {
 
 constexpr int kChipCount = 300;
+constexpr Rect kChipCorners = {50, 50, 549, 199};
+constexpr Duration kChipPace = std::chrono::milliseconds(8);
+constexpr int kChipsToAClink = 20;
+constexpr int kClinkDelay = 100;
+
 constexpr int kBundleCount = 150;
+constexpr Rect kBundleCorners = {140, 75, 389, 159};
+constexpr Duration kBundlePace = std::chrono::milliseconds(30);
+constexpr int kBundlesToARustle = 10;
 // The last few bundles fall after the cards.
 constexpr int kBundlesUnderCards = 140;
-constexpr Duration kChipPace = std::chrono::milliseconds(8);
-constexpr Duration kBundlePace = std::chrono::milliseconds(30);
 
 void PourChips(Services& services) {
   constexpr Chip kLargest[] = {Chip::Event1000, Chip::Event5000, Chip::Event10000};
@@ -25,9 +31,9 @@ void PourChips(Services& services) {
   Chance& chance = services.chance;
   for (int count = 1; count <= kChipCount; ++count) {
     const Chip chip = chance.Pick(kLargest);
-    chips.DrawChip(chip, {50 + chance.Below(500), 50 + chance.Below(150)});
+    chips.DrawChip(chip, chance.PointIn(kChipCorners));
     services.clock.Pause(kChipPace);
-    if (count % 20 == 0) PlayChipsSound(services, 100);
+    if (count % kChipsToAClink == 0) PlayChipsSound(services, kClinkDelay);
   }
   chips.DrawPlayerStack(kPlayerStackArea, {}, PrizeForPlace(1));
 }
@@ -35,15 +41,14 @@ void PourChips(Services& services) {
 void PourCash(Services& services, ChampionCards cards) {
   const CardFaces faces(services);
   const Picture bundle = services.LoadImage("cash");
-  Chance& chance = services.chance;
   for (int count = 1; count <= kBundleCount; ++count) {
-    services.screen.DrawSprite(bundle, {140 + chance.Below(250), 75 + chance.Below(85)});
+    services.screen.DrawSprite(bundle, services.chance.PointIn(kBundleCorners));
     if (count == kBundlesUnderCards) {
       faces.DrawCardFace(Card::Numbered(cards[0]), {290, 50});
       faces.DrawCardFace(Card::Numbered(cards[1]), {320, 55});
     }
     services.clock.Pause(kBundlePace);
-    if (count % 10 == 0) PlayCashSound(services);
+    if (count % kBundlesToARustle == 0) PlayCashSound(services);
   }
 }
 
@@ -63,8 +68,8 @@ void ShowBracelet(Services& services) {
 
 bool WantsToGoHome(Services& services) {
   EndingSpeechBalloon(services, {"varno", {"Ready to leave?"}, 3});
-  return ChooseButton(services, {.labels = {"Go home", "Bask in glory"}, .origin = {210, 220}}) ==
-         0;
+  const ButtonBar choices = {.labels = {"Go home", "Bask in glory"}, .origin = {210, 220}};
+  return ChooseButton(services, choices) == 0;
 }
 
 }  // namespace

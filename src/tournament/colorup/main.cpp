@@ -1,110 +1,14 @@
-// The chip race, as the player sees it.
-#include "common/effects/effects.h"
-#include "common/table/chip_art.h"
-#include "common/table/felt.h"
-#include "common/text/money_text.h"
-#include "common/tournament/interlude.h"
-#include "tournament/colorup/chip_race.h"
+// The blinds have outgrown the smallest chip, which is raced off.
+#include "tournament/colorup/race_scene.h"
 
-namespace krav::colorup {
-namespace {
-
-// Four cards side by side need more room at the right of the table than one.
-constexpr PerSeat<Point> kRaceSpots = [] {
-  PerSeat<Point> spots = kDrawSpots;
-  spots[1].x = spots[2].x = spots[3].x = 540;
-  return spots;
-}();
-
-constexpr int kTallestPile = 4;
-
-class RaceScene {
- public:
-  RaceScene(Services& services, const TournamentState& event, const ChipRace& race)
-      : services_(services),
-        event_(event),
-        race_(race),
-        draw_(services, event.dealerName, {MatchRaceForChipsPhrases, MatchHandWords}, kRaceSpots),
-        chips_(services) {}
-
-  void Show(const TournamentState& after) const {
-    draw_.DealerSays({"Race for " + FormatMoney(ValueOf(race_.smallChip())) + " chips",
-                      "One card for each chip", "High card by suit wins"},
-                     6);
-    draw_.ShowShuffleAndCut();
-    draw_.DealerSays({"Odd chips up"}, 3);
-    const std::vector<Rect> piles = PutOutOddChips();
-    draw_.ShowDeal(race_.draw);
-    if (race_.draw.winner() == kNoSeat) return draw_.DealerSays({"No odd chips"}, 4);
-
-    GatherOddChips(piles);
-    PushPotToWinner(race_.draw.winner());
-    DrawRaceHumanStack(after.stacks[kHumanSeat]);
-    services_.input.WaitClick();
-    if (after.humanIsOut()) draw_.DealerSays({"Thanks for playing"}, 4);
-  }
-
- private:
-  // Returns the areas that the piles cover.
-  std::vector<Rect> PutOutOddChips() const {
-    std::vector<Rect> piles;
-    for (const Seat seat : kAllSeats) {
-      if (race_.oddChips[seat] == 0) continue;
-      const SeatSpots& spots = kChampionshipSpots[seat];
-      const Point at =
-          seat == event_.buttonSeat ? spots.betBesideButton.value_or(spots.bet) : spots.bet;
-      piles.push_back(chips_.DrawPile(race_.putUpBy(seat), at, kTallestPile));
-      services_.clock.PauseTicks(4);
-      if (seat == kHumanSeat) DrawRaceHumanStack(event_.stacks[seat] - race_.oddChips[seat]);
-    }
-    return piles;
-  }
-
-  void GatherOddChips(const std::vector<Rect>& piles) const {
-    for (const Rect pile : piles) ClearToFelt(services_.screen, pile);
-    Chips heap;
-    for (const Seat seat : kAllSeats)
-      std::ranges::copy(race_.putUpBy(seat), std::back_inserter(heap));
-    chips_.DrawPotChipPiles(heap);
-    // Long enough to be seen before they are changed up.
-    services_.clock.PauseTicks(9);
-  }
-
-  void PushPotToWinner(Seat winner) const {
-    ClearToFelt(services_.screen, kPotArea);
-    chips_.DrawPotChipPiles(SplitIntoChips(race_.prize(), race_.kinds));
-    draw_.ShowPlate(winner, " Winner " + FormatMoney(race_.prize()) + " ");
-    chips_.PushPot(kPotArea, kChampionshipSpots[winner].winnings, [this] {
-      for (int click = 0; click < 5; ++click) PlayChipClicks(services_, 1, kChipsDelay);
-    });
-  }
-
-  void DrawRaceHumanStack(Money stack) const {
-    std::vector<ChipToken> tokens = {{race_.kinds[2], {240, 260}, 600},
-                                     {race_.kinds[3], {285, 260}, 1'600}};
-    if (event_.bigBlind < 2'000) tokens.push_back({race_.bigChip(), {240, 292}, 100});
-    chips_.DrawPlayerStack(kPlayerStackArea, tokens, stack);
-  }
-
-  Services& services_;
-  const TournamentState& event_;
-  const ChipRace& race_;
-  DrawScene draw_;
-  ChipArt chips_;
-};
-
-void Run(Services& services) {
+extern "C" void KravMain(krav::Services& services) {
+  using namespace krav;
   services.ProgramStartup();
   const TournamentState before = LoadTournamentState(services);
-  const ChipRace race = RunRace(before, services.chance);
-  const TournamentState after = AfterRace(before, race);
+  const colorup::ChipRace race = colorup::RunRace(before, services.chance);
+  const TournamentState after = colorup::AfterRace(before, race);
   SaveTournamentState(services, after);
 
-  RaceScene(services, before, race).Show(after);
+  colorup::ShowRace(services, before, race);
   services.HandOver(after.humanIsOut() ? "status" : "grandtbl");
 }
-
-}  // namespace
-}  // namespace krav::colorup
-
-extern "C" void KravMain(krav::Services& services) { krav::colorup::Run(services); }

@@ -2,7 +2,6 @@
 // out is paid.
 #include "common/dialogs/page_buttons.h"
 #include "common/saves/player_files.h"
-#include "common/table/felt.h"
 #include "common/tournament/re_entry.h"
 #include "common/tournament/settlement.h"
 #include "tournament/status/pages.h"
@@ -11,16 +10,10 @@
 namespace krav::status {
 namespace {
 
-constexpr std::array kPages = {DrawStandingPage, DrawLevelPage, DrawPayoutPage, DrawRulesPage};
-
 void ShowPages(Services& services, const TournamentState& event) {
-  Screen& screen = services.screen;
-  screen.SetMode(ScreenMode::Table);
-  screen.SetPalette({{kFelt, Shade::Felt}, {kTournamentRim, Shade::Maroon}});
   const PageButtons buttons = {.leaveLabel = event.humanIsOut() ? "Quit" : "Play"};
-  for (std::optional<int> page = 0; page;
-       page = TurnPage(services, buttons, *page, kPages.size())) {
-    kPages[*page](screen, event);
+  for (std::optional<int> page = 0; page; page = TurnPage(services, buttons, *page, kPageCount)) {
+    DrawPage(services, event, *page);
   }
 }
 

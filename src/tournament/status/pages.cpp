@@ -42,45 +42,61 @@ constexpr Line kRules[] = {
     {39, "   receive the button. This procedure will be used for each redraw."},
 };
 
-constexpr int kTablesInColumn = 6;
-constexpr int kPanelLeft = 495;
-constexpr int kBarsBottom = 330;
+// The papers that the pictures leave free for writing; see assets/pictures/tournament/status.
+constexpr Colour kMaroon = LightMagenta;
+constexpr Colour kNavy = Magenta;
+constexpr Colour kCream = LightCyan;
 
-void StartPage(Screen& screen, Colour paper, Colour frame) {
-  screen.Clear(paper);
-  screen.Box({0, 3, 639, 349}, frame);
+// They follow the pages in the archive.
+constexpr int kTableRecord = 5;
+constexpr int kOwnTableRecord = 6;
+
+// From the centre of a table's left end.
+constexpr Point kTableCorner = {-27, -22};
+constexpr Point kTableNumberSpot = {12, -4};
+constexpr int kTablesInColumn = 6;
+
+constexpr int kBarsBottom = 330;
+constexpr Rect kFinishPlaque = {192, 14, 447, 25};
+constexpr int kLevelColumn = 23;
+constexpr Rect kLevelLight = {-16, -3, 303, 10};  // from the start of its line
+
+struct Page {
+  std::string_view title;
+  void (*write)(Services&, const TournamentState&);
+};
+
+Picture LoadRecord(Services& services, int record) {
+  return ImageArchive(services.files, "status").Load(record);
 }
 
 std::string Figure(int number) { return " " + NumberText(number); }
 
 std::string PlaceText(int place) { return Figure(place) + OrdinalSuffix(place) + " place"; }
 
-// `at` is the centre of its left end.
-void DrawTableIcon(Screen& screen, Point at, int number, bool humansOwn) {
-  for (const auto& [radius, colour] : {std::pair{21, kTournamentRim}, {19, kFelt}}) {
-    screen.FillCircle(at, radius, colour);
-    screen.FillCircle(at + Point{50, 0}, radius, colour);
-    const int half = colour == kFelt ? 14 : 15;
-    screen.FillBox(Rect{0, -half, 50, half} + at, colour);
-  }
-  screen.TextAtPixel(Figure(number), at + Point{12, -4}, {humansOwn ? White : Black, kFelt});
+void DrawTableIcon(Screen& screen, const Picture& icon, int number, Colour numberColour) {
+  const int column = (number - 1) / kTablesInColumn;
+  const int row = (number - 1) % kTablesInColumn;
+  const Point at = {42 + 120 * column, 45 + 45 * row};
+  screen.DrawSprite(icon, at + kTableCorner);
+  screen.TextAtPixel(Figure(number), at + kTableNumberSpot, {numberColour, kFelt});
 }
 
-void DrawFieldMap(Screen& screen, const TournamentState& event) {
-  for (int table = 0; table < event.tablesInPlay(); ++table) {
-    const Point at = {42 + 120 * (table / kTablesInColumn), 45 + 45 * (table % kTablesInColumn)};
-    DrawTableIcon(screen, at, table + 1, table + 1 == event.tableNumber);
+void DrawFieldMap(Services& services, const TournamentState& event) {
+  const Picture table = LoadRecord(services, kTableRecord);
+  const Picture ownTable = LoadRecord(services, kOwnTableRecord);
+  for (int number = 1; number <= event.tablesInPlay(); ++number) {
+    const bool own = number == event.tableNumber;
+    DrawTableIcon(services.screen, own ? ownTable : table, number, own ? White : LightGrey);
   }
 }
 
-void DrawFiguresPanel(Screen& screen, const TournamentState& event) {
-  for (const int bottom : {20, 36, 52, 67, 84, 349})
-    screen.Box({kPanelLeft, 3, 639, bottom}, DarkGrey);
+void WriteScoreboard(Screen& screen, const TournamentState& event) {
   screen.TextAtCell("Tournament Day" + Figure(static_cast<int>(event.stage)), {2, 64}, {Cyan});
-  screen.TextAtCell(Figure(event.playersLeft) + " players", {6, 63}, {Red});
+  screen.TextAtCell(Figure(event.playersLeft) + " players", {6, 63}, {LightRed});
   screen.TextAtCell(FormatMoney(event.stacks[kHumanSeat]), {10, 64}, {LightGreen});
   const int fieldTop = kBarsBottom - event.playersLeft;
-  screen.FramedBox({565, fieldTop, 580, kBarsBottom}, Red, DarkGrey);
+  screen.FramedBox({565, fieldTop, 580, kBarsBottom}, Red, LightRed);
   if (event.handsPlayed == 0) return;
 
   screen.TextAtCell(Figure(event.handsPlayed) + " Hands played", {4, 63}, {LightGrey});
@@ -90,51 +106,68 @@ void DrawFiguresPanel(Screen& screen, const TournamentState& event) {
   screen.FramedBox({555, fieldTop + standing - 1, 570, kBarsBottom}, White, DarkGrey);
 }
 
+void WriteStandings(Services& services, const TournamentState& event) {
+  Screen& screen = services.screen;
+  DrawFieldMap(services, event);
+  WriteScoreboard(screen, event);
+  if (!event.humanIsOut()) return;
+  screen.FramedBox(kFinishPlaque, Red, Yellow);
+  CentredText(screen, "You finished in" + PlaceText(FinishingPlace(event)), 3, {White, Red});
+}
+
 std::string LevelLine(int number, Level level) {
   const std::string ante = level.ante > 0 ? FormatMoney(level.ante) : "- ";
   const std::string blinds = FormatMoney(level.bigBlind / 2) + "-" + FormatMoney(level.bigBlind);
   return PaddedLeft(NumberText(number), 3) + PaddedLeft(ante, 13) + PaddedLeft(blinds, 19);
 }
 
+void WriteLevels(Services& services, const TournamentState& event) {
+  Screen& screen = services.screen;
+  CentredText(screen, "TEXAS HOLD'EM (NO LIMIT) - $1O,OOO BUY-IN", 3, {White, kNavy});
+  CentredText(screen, "3O Minutes at Each Level", 4, {LightGrey, kNavy});
+  screen.TextAtCell("LEVEL       ANTE             BLINDS", {6, kLevelColumn}, {Yellow, kNavy});
+  int number = 0;
+  for (const Level level : kLevels) {
+    const Cell at = {6 + 2 * ++number, kLevelColumn};
+    const bool lit = level == event.level();
+    if (lit) screen.FramedBox(kLevelLight + at.topLeft(), Red, Yellow);
+    screen.TextAtCell(LevelLine(number, level), at, lit ? Ink{White, Red} : Ink{LightGrey, kNavy});
+  }
+}
+
+void WritePayouts(Services& services, const TournamentState&) {
+  Screen& screen = services.screen;
+  CentredText(screen, "36 PLACES TO BE PAID AS FOLLOWS", 9, {Yellow, Blue});
+  CentredText(screen, "FIRST PLACE - $1,OOO,OOO", 14, {White, Red});
+  for (const Line& line : kLesserPayouts) CentredText(screen, line.text, line.row, {kCream, Blue});
+}
+
+void WriteRules(Services& services, const TournamentState&) {
+  for (const Line& line : kRules) {
+    services.screen.TextAtCell(line.text, {line.row, 5}, {Black, kCream});
+  }
+}
+
+constexpr Page kPages[kPageCount] = {
+    {" STATUS OF WORLD CHAMPIONSHIP EVENT ", WriteStandings},
+    {" WORLD CHAMPIONSHIP EVENT ", WriteLevels},
+    {" PAYOUT SCHEDULE FOR WORLD CHAMPIONSHIP EVENT ", WritePayouts},
+    {" RULES FOR TEXAS HOLD'EM (NO LIMIT) ", WriteRules},
+};
+
 }  // namespace
 
-void DrawStandingPage(Screen& screen, const TournamentState& event) {
-  StartPage(screen, Black, DarkGrey);
-  DrawFieldMap(screen, event);
-  DrawFiguresPanel(screen, event);
-  CentredText(screen, " STATUS OF WORLD CHAMPIONSHIP EVENT ", 1, {Yellow});
-  if (event.humanIsOut()) {
-    CentredText(screen, "You finished in" + PlaceText(FinishingPlace(event)), 3, {White});
-  }
-}
-
-void DrawLevelPage(Screen& screen, const TournamentState& event) {
-  StartPage(screen, DarkGrey, LightGrey);
-  CentredText(screen, " WORLD CHAMPIONSHIP EVENT ", 1, {Yellow, DarkGrey});
-  CentredText(screen, "TEXAS HOLD'EM (NO LIMIT) - $1O,OOO BUY-IN", 3, {White, DarkGrey});
-  CentredText(screen, "3O Minutes at Each Level", 4, {LightGrey, DarkGrey});
-  screen.TextAtCell("LEVEL       ANTE             BLINDS", {6, 23}, {Yellow, DarkGrey});
-  int number = 1;
-  for (const Level level : kLevels) {
-    screen.TextAtCell(LevelLine(number, level), {6 + 2 * number, 23},
-                      {level == event.level() ? White : LightGrey, DarkGrey});
-    ++number;
-  }
-}
-
-void DrawPayoutPage(Screen& screen, const TournamentState&) {
-  StartPage(screen, Blue, LightBlue);
-  CentredText(screen, " PAYOUT SCHEDULE FOR WORLD CHAMPIONSHIP EVENT ", 1, {Yellow, Blue});
-  CentredText(screen, "36 PLACES TO BE PAID AS FOLLOWS", 9, {LightGrey, Blue});
-  CentredText(screen, "FIRST PLACE - $1,OOO,OOO", 14, {White, Blue});
-  for (const Line& line : kLesserPayouts)
-    CentredText(screen, line.text, line.row, {LightGrey, Blue});
-}
-
-void DrawRulesPage(Screen& screen, const TournamentState&) {
-  StartPage(screen, LightGrey, DarkGrey);
-  CentredText(screen, " RULES FOR TEXAS HOLD'EM (NO LIMIT) ", 1, {DarkGrey, LightGrey});
-  for (const Line& line : kRules) screen.TextAtCell(line.text, {line.row, 5}, {Black, LightGrey});
+void DrawPage(Services& services, const TournamentState& event, int page) {
+  Screen& screen = services.screen;
+  screen.SetMode(ScreenMode::Table);
+  screen.ResetPalette();
+  screen.SetPalette({{kFelt, Shade::Felt},
+                     {kNavy, Shade::Navy},
+                     {kCream, Shade::Cream},
+                     {kMaroon, Shade::Maroon}});
+  screen.DrawSprite(LoadRecord(services, page + 1), {});
+  CentredText(screen, kPages[page].title, 1, {Yellow, kMaroon});
+  kPages[page].write(services, event);
 }
 
 }  // namespace krav::status

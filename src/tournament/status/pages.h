@@ -1,13 +1,13 @@
-// The four pages about the championship. Each fills the screen.
+// The pages about the championship: the standings, the levels, the prizes and the rules.
 #pragma once
 
 #include "common/tournament/tournament_state.h"
 
 namespace krav::status {
 
-void DrawStandingPage(Screen& screen, const TournamentState& event);
-void DrawLevelPage(Screen& screen, const TournamentState& event);
-void DrawPayoutPage(Screen& screen, const TournamentState& event);
-void DrawRulesPage(Screen& screen, const TournamentState& event);
+constexpr int kPageCount = 4;
+
+// Takes over the screen. Pages are counted from 0.
+void DrawPage(Services& services, const TournamentState& event, int page);
 
 }  // namespace krav::status
