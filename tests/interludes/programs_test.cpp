@@ -168,6 +168,13 @@ TEST_F(RichEnding, TheTitleIsSettledIfAPictureIsMissing) {
   ExpectTitleSettled(game);
 }
 
+TEST_F(RichEnding, TheTitleIsSettledIfTheWinningCardsCannotBeRead) {
+  sandbox.Write("tempfile", "");
+  Playthrough game(sandbox, {.start = "champ", .bankroll = 23'500});
+  EXPECT_THAT(game.complaints(), HasSubstr("tempfile"));
+  ExpectTitleSettled(game);
+}
+
 TEST_F(RichEnding, TheBigWinnerKeepsTheWholeBankrollEvenIfTheWindowIsClosed) {
   for (const char* opening : {"after 3 close", "ticks 0"}) {
     sandbox.Write("player1.br", BankrollBytes(1));

@@ -52,13 +52,14 @@ class Portrait {
   Point at_;
 };
 
-void DrawLine(Screen& screen, const std::string& line) {
-  const std::string text = " " + line + " ";
-  const Cell start = {kAfterText.row, kAfterText.column - TextLength(text)};
-  const Rect band =
-      Rect::At(start.topLeft() - Point{0, kCellSize}, {TextWidth(text), 3 * kCellSize});
-  screen.FillBox(band, kInk.background);
-  screen.TextAtCell(text, start, kInk);
+// Outlined, so that it stands out from cards and banknotes.
+void DrawBand(Screen& screen, int length) {
+  const Point corner = Cell{kAfterText.row - 1, kAfterText.column - length}.topLeft();
+  const Rect band = Rect::At(corner, {length * kCellSize, 3 * kCellSize});
+  screen.FramedBox(band.grown(1), kInk.background, kInk.foreground);
+  for (const int y : {-kTailHalfWidth - 1, kTailHalfWidth + 1}) {
+    screen.Line(kTailRoot + Point{0, y}, kTailTip + Point{0, y / kTailHalfWidth}, kInk.foreground);
+  }
   for (int y = -kTailHalfWidth; y <= kTailHalfWidth; ++y) {
     screen.Line(kTailRoot + Point{0, y}, kTailTip, kInk.background);
   }
@@ -76,10 +77,14 @@ void ShowBalloon(Services& services, const Speech& speech, BalloonStyle style,
   const KeptArea kept(screen);
   screen.FramedBox(panel, Colour::LightGrey, Colour::Black);
   portrait.CloseMouth();
+  int longest = 0;
   for (const std::string& line : speech.lines) {
     services.clock.PauseTicks(kBreathTicks);
     speak(line);
-    DrawLine(screen, line);
+    const std::string text = " " + line + " ";
+    longest = std::max(longest, TextLength(text));
+    DrawBand(screen, longest);
+    screen.TextAtCell(text, {kAfterText.row, kAfterText.column - TextLength(text)}, kInk);
     portrait.Talk(speech.mouthMoves);
   }
   if (speech.mouthMoves < kLongLineMoves) services.clock.PauseTicks(kReadingTicks);

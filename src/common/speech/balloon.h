@@ -15,7 +15,7 @@ namespace krav {
 struct Speech {
   // Names the voice, and the two portraits: NAME with the mouth closed and NAME2 with it open.
   std::string speaker;
-  // Of up to 25 characters. Each is written over the one before, so pad a shorter one with blanks.
+  // Of up to 25 characters. They end at the tail, so pad a shorter one with blanks to centre it.
   std::vector<std::string> lines;
   int mouthMoves = 1;  // for each line
 };

@@ -25,9 +25,9 @@ void Settle(Services& services) {
 
 void Run(Services& services) {
   services.ProgramStartup();
-  const ChampionCards cards = ReadChampionCards(services.files);
-  DeleteWorkFile(services.files);
   const auto celebrate = [&] {
+    const ChampionCards cards = ReadChampionCards(services.files);
+    DeleteWorkFile(services.files);
     Celebrate(services, cards);
     if (services.state.musicPlaying) FadeOutMusic(services);
   };
