@@ -43,13 +43,7 @@ class Hand {
   void Play(const std::vector<std::string>& clicks, std::string_view top = "") {
     bench_.commands.assign(clicks.begin(), clicks.end());
     bench_.commands.resize(100, clicks.back());
-    Cards cards = CardsOf(top);
-    for (const Card card : Deck().Deal(kCardsInDeck)) {
-      if (std::ranges::count(cards, card) == 0) cards.push_back(card);
-    }
-    Deck::Order order;
-    std::ranges::copy(cards, order.begin());
-    game_.PlayHand(Deck(order));
+    game_.PlayHand(StackedDeck(top));
   }
 
   // The plates and balloons, which alone have a blank or two in front.

@@ -3,6 +3,7 @@
 
 #include "support/cards.h"
 #include "support/playthrough.h"
+#include "tables/stud/betting.h"
 #include "tables/stud/stud_game.h"
 
 namespace krav::stud {
@@ -11,11 +12,12 @@ namespace {
 class StudHand : public testing::Test {
  protected:
   // `deck` is dealt a card at a time to each seat in the hand, and the human is the fourth.
-  Playthrough Deal(const std::string& deck, Money stacks) {
+  Playthrough Deal(const std::string& deck, Money stacks, Money humansStack) {
     const auto play = [=, this](Services& services) {
       services.state.dealerName = "Sally";
       StudGame game(services);
       for (const Seat seat : game.table().seats()) game.table()[seat].stack = stacks;
+      game.table()[game.table().humanSeat].stack = humansStack;
       game.StartHand();
       game.PlayHand(StackedDeck(deck));
       after_ = game.table();
@@ -35,7 +37,7 @@ const std::string kThirdStreet =
 
 TEST_F(StudHand, AFullBringInIsRaisedByAWholeBet) {
   for (const bool full : {false, true}) {
-    Playthrough game = Deal(kThirdStreet, 500);
+    Playthrough game = Deal(kThirdStreet, 500, 500);
     EXPECT_TRUE(game.saw("($3 min, $1O full bet)"));
     game.ClickText(full ? "Full bet" : "Minimum");
     EXPECT_TRUE(game.saw(full ? " Raise $1O " : " Raise $7 "));
@@ -44,7 +46,7 @@ TEST_F(StudHand, AFullBringInIsRaisedByAWholeBet) {
 }
 
 TEST_F(StudHand, AnOpenPairStartsTheActionAndMayMakeTheBigBet) {
-  Playthrough game = Deal(kThirdStreet + "5C 2S", 500);
+  Playthrough game = Deal(kThirdStreet + "5C 2S", 500, 500);
   game.ClickText("Minimum");
   game.ClickText("Call");
   EXPECT_TRUE(game.saw(" Pair "));
@@ -57,6 +59,21 @@ TEST_F(StudHand, AnOpenPairStartsTheActionAndMayMakeTheBigBet) {
   EXPECT_EQ(after_[4].stack, 513);  // after the rake and the tip
 }
 
+// The first and third seats hold three of a suit, and check their kings.
+TEST_F(StudHand, TheSmallestBetMustBeAnsweredAndAnAllInSeatDoesNotStartTheAction) {
+  Playthrough game = Deal(
+      "9S 3D 9H 9C 3H 4H 3S "
+      "4S 8S 5H KS 8D 9D 8H "
+      "7S QD 7H 2C JH QH JS "
+      "KD KC 5C 6D 6C 2S",
+      500, 5);
+  game.ClickText("Minimum");
+  game.ClickText("Bet");
+  EXPECT_TRUE(game.saw(" $1 and all in "));
+  EXPECT_TRUE(game.saw(" Call $1O "));
+  EXPECT_TRUE(game.saw(" Starts action "));
+}
+
 TEST_F(StudHand, AllInOnTheAntesAndTheOddDollarOfASplitLeavesTheTable) {
   Playthrough game = Deal(
       "AS AH 2D 2C 2H 2S 3D "
@@ -66,12 +83,25 @@ TEST_F(StudHand, AllInOnTheAntesAndTheOddDollarOfASplitLeavesTheTable) {
       "TD TC 8C 8H 8S 9D 9C "
       "6D 6C 9H 9S TH TS JH "
       "6H 6S JS QH QS KD KC",
-      1);
+      1, 1);
   game.Click({10, 10});
   EXPECT_TRUE(game.saw(" $2 Split "));
   EXPECT_FALSE(game.saw("Odd Chip"));
   game.Click({10, 10});
   for (const Seat seat : after_.seats()) EXPECT_EQ(after_[seat].stack, seat <= 2 ? 2 : 0);
+}
+
+TEST(StudBetting, ThirdStreetAllowsFourRaisesOnTopOfTheCompletion) {
+  const Showing showing;
+  Table table = {.seatCount = 7};
+  const auto capped = [&](Street street, int raises) {
+    table.street = street;
+    table.raiseCount = raises;
+    return StudBetting(&showing).reachedCap(table);
+  };
+  EXPECT_FALSE(capped(Street::Third, 4));
+  EXPECT_TRUE(capped(Street::Third, 5));
+  EXPECT_TRUE(capped(Street::Fourth, 4));
 }
 
 }  // namespace

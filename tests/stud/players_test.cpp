@@ -25,7 +25,10 @@ struct Case {
   Seat looseCallerSeat = kNoSeat;
 };
 
-Decision DecisionIn(const Case& c, Showing& showing) {
+// What sets a group of cases apart from the usual table.
+using Twist = std::function<void(Table&, Showing&)>;
+
+Decision DecisionIn(const Case& c, Showing& showing, const Twist& twist = {}) {
   const Cards cards = CardsOf(c.cards);
   Table table = {.seatCount = 7, .stakeUnit = 10, .looseCallerSeat = c.looseCallerSeat};
   table.street = static_cast<Street>(cards.size() - kDoorCard);
@@ -50,15 +53,16 @@ Decision DecisionIn(const Case& c, Showing& showing) {
     if (IsDealtUp(place)) showing.upCards[kPlayer].push_back(cards[place]);
   }
   showing.highBoardValue = std::max(showing.board(kPlayer).value, showing.board(kRival).value);
+  if (twist) twist(table, showing);
 
   LoadedDice dice = {0.9};
   return Decide({table, kPlayer, cards, c.toCall}, showing, dice);
 }
 
-void ExpectAll(const std::vector<Case>& cases) {
+void ExpectAll(const std::vector<Case>& cases, const Twist& twist = {}) {
   for (const Case& c : cases) {
     Showing showing;
-    const Decision decision = DecisionIn(c, showing);
+    const Decision decision = DecisionIn(c, showing, twist);
     Money putIn = decision.action == Action::Fold ? kFolds : c.toCall;
     if (decision.action == Action::Bet || decision.action == Action::Raise) {
       putIn = decision.putIn.value_or(c.toCall + (CardsOf(c.cards).size() > 4 ? 20 : 10));
@@ -91,6 +95,37 @@ TEST(StudPlayers, WhoCompletesOnHighCardsIsRemembered) {
   Showing showing;
   EXPECT_EQ(DecisionIn({"TS AH JD", "KD", 3}, showing).putIn, 10);
   EXPECT_EQ(showing.completerSeat, kPlayer);
+
+  const std::vector<Case> stays = {{"TS AH JD", "KD", 20, 20, 2}, {"TS AH JD 3S", "KD 6S", 10, 10}};
+  ExpectAll(stays, [](Table&, Showing& showing) { showing.completerSeat = kPlayer; });
+}
+
+TEST(StudPlayers, TheLooseRaiserNeedsLess) {
+  const std::vector<Case> cases = {
+      {"2S 8H KS", "KD", 3, 10},
+      {"8S 8H 4D", "KD", 10, 20, 1},
+      {"6S 6H 4D", "KD", 10, kFolds, 1},
+  };
+  ExpectAll(cases, [](Table& table, Showing&) { table.looseRaiserSeat = kPlayer; });
+}
+
+TEST(StudPlayers, DefendAgainstALateRaise) {
+  const std::vector<Case> besideTheRaiser = {
+      {"7S 7H 4D", "KD", 7, 17, 1, 1, true},
+      {"6S 6H 4D", "KD", 7, 7, 1, 1, true},
+      {"AS QH 4D", "KD", 7, 7, 1, 1, true},
+      {"AS JH 4D", "KD", 7, kFolds, 1, 1, true},
+  };
+  ExpectAll(besideTheRaiser, [](Table& table, Showing&) { table[7].out = false; });
+
+  const std::vector<Case> asTheBringIn = {{"6S 6H 2D", "KD", 7, 7, 1, 1, true},
+                                          {"6S 6H 2D", "KD", 7, kFolds, 1}};
+  ExpectAll(asTheBringIn, [](Table& table, Showing& showing) {
+    showing.bringInSeat = showing.unraisedBringInSeat = kPlayer;
+    std::swap(showing.upCards[kRival], showing.upCards[1]);
+    std::swap(table[kRival], table[1]);
+    table.closingSeat = table.lastRaiser = 1;
+  });
 }
 
 TEST(StudPlayers, FaceARaiseOnThirdStreet) {
@@ -124,6 +159,14 @@ TEST(StudPlayers, PlayFourthStreet) {
       {"4S 8S JS QS", "KD 6S", 10, 10},
       {"4S 8S JS QS", "KD 6S", 10, 20, 0, 3},
   });
+}
+
+TEST(StudPlayers, HeadsUpOnFourthStreetTheyPushTheBringInAndCheckToTheRaiser) {
+  ExpectAll({{"4S 8H JD QC", "2D 6S", 0, 10, 0, 0, true}},
+            [](Table&, Showing& showing) { showing.unraisedBringInSeat = kRival; });
+  ExpectAll(
+      {{"JS JH 4D QC", "KD 6S", 0, 0, 0, 0, true}, {"4S 8S JS QS", "KD 6S", 0, 10, 0, 0, true}},
+      [](Table& table, Showing&) { table.lastRaiser = kRival; });
 }
 
 TEST(StudPlayers, PlayFifthAndSixthStreet) {

@@ -7,7 +7,6 @@ namespace krav::omaha {
 
 struct OmahaBoard : BoardThreat {
   HandValue value;  // of the board's cards alone
-  // No more than three of them can play, so nothing is more frightening than Trips.
   BoardClass boardClass = BoardClass::Plain;
 };
 

@@ -44,6 +44,7 @@ Rating OmahaGame::BestHand(Seat seat) const {
   return BestOmahaHand(seatCards_[seat], table_.board);
 }
 
+// Only here is the lowest straight flush spelt with a small letter.
 std::string OmahaGame::NameHand(HandValue value) const {
   return value == kStraightFlush + 5 ? "5 High St. flush" : HandName(value);
 }

@@ -26,27 +26,29 @@ constexpr Standards kStandardsByPosition[] = {
 
 constexpr int kFirstToAct = 3;
 
-Action WhileUnraised(const Turn& turn, int score) {
+Action WhileUnraised(const Turn& turn, int startScore) {
   const int position = turn.table.positionOf(turn.seat);
   const Standards& standards = kStandardsByPosition[position - 1];
   const bool firstIn = turn.table.outCount() == position - kFirstToAct;
-  if (score <= (firstIn ? standards.raiseFirstIn : standards.raise)) return Raise;
-  return CallElseFold(score <= standards.call);
+  if (startScore <= (firstIn ? standards.raiseFirstIn : standards.raise)) return Raise;
+  return CallElseFold(startScore <= standards.call);
 }
 
-Action FacingARaise(const Turn& turn, int score) {
+Action FacingARaise(const Turn& turn, int startScore) {
   const Table& table = turn.table;
-  if (score <= kPremiumScore) return Raise;
-  if (score <= kStrongScore) return RaiseElseCall(table.raiseCount == 1);
-  return CallElseFold(score <= kPlayableScore && table[turn.seat].roundBet > table.stakeUnit / 2);
+  if (startScore <= kPremiumScore) return Raise;
+  if (startScore <= kStrongScore) return RaiseElseCall(table.raiseCount == 1);
+  return CallElseFold(startScore <= kPlayableScore &&
+                      table[turn.seat].roundBet > table.stakeUnit / 2);
 }
 
 }  // namespace
 
 Action PreflopDecision(const Turn& turn) {
-  const int score = OmahaStartScore(turn.cards);
-  if (turn.isOption) return BetElseCheck(score <= kPremiumScore);
-  return turn.table.raiseCount == 0 ? WhileUnraised(turn, score) : FacingARaise(turn, score);
+  const int startScore = OmahaStartScore(turn.cards);
+  if (turn.isOption) return BetElseCheck(startScore <= kPremiumScore);
+  return turn.table.raiseCount == 0 ? WhileUnraised(turn, startScore)
+                                    : FacingARaise(turn, startScore);
 }
 
 }  // namespace krav::omaha

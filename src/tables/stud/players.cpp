@@ -18,7 +18,8 @@ StudSpot::StudSpot(const Turn& turn, const Showing& onShow)
 bool StudSpot::improved() const {
   // A bring-in that nobody raised has had no reason to look at its cards before.
   if (table.street == Street::Fourth && seat == showing.unraisedBringInSeat) return value > kPair;
-  return value >= EvaluateStudHand({cards.begin(), cards.end() - 1}).value.whole() + kCategory;
+  const int lastStreetClass = EvaluateStudHand({cards.begin(), cards.end() - 1}).value.whole();
+  return value >= lastStreetClass + kCategory;
 }
 
 Decision Decide(const Turn& turn, Showing& showing, Chance& chance) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Street kLaterStreets[] = {Street::Fourth, Street::Fifth, Street::Sixth, Street::Seventh};
 constexpr int kBringInNoteColumn = 45;
+constexpr int kTicksBeforeRound = 9;
+constexpr int kTicksAfterRound = 9;
 
 GameRules StudRules(Showing* showing) {
   const auto players = [showing](const Turn& turn, Chance& chance) {
@@ -77,15 +79,16 @@ void StudGame::BetThirdStreet() {
   const Seat seat = showing_.FindBringIn(table_).bringInSeat;
   table_.street = Street::Third;
   table_.closingSeat = showing_.bringInSeat = showing_.unraisedBringInSeat = seat;
+  const bool bringsItIn = table_[seat].canAct() && !table_.bettingOver;
   // A human who must bring it in sees the cards with the question.
-  if (seat != table_.humanSeat || !table_[seat].canAct() || table_.bettingOver) {
+  if (seat != table_.humanSeat || !bringsItIn) {
     services_.clock.PauseTicks(1);
     LetHumanLook();
   }
 
   view_.AnnounceAtSeat(seat, " Low ");
   if (table_.bettingOver) return;
-  if (table_[seat].canAct()) BringIn(seat);
+  if (bringsItIn) BringIn(seat);
   services_.clock.PauseTicks(view_.style().turnTicks);
   BettingRound(table_.liveAfter(seat));
   if (table_.raiseCount > 0) showing_.unraisedBringInSeat = kNoSeat;
@@ -118,7 +121,7 @@ void StudGame::BetLaterStreet(Street street) {
 Seat StudGame::HighBoardStarts() {
   const Seat high = showing_.HighBoard(table_);
   showing_.highBoardValue = showing_.board(high).value;
-  services_.clock.PauseTicks(9);
+  services_.clock.PauseTicks(kTicksBeforeRound);
 
   Seat first = high;
   while (!table_[first].canAct()) first = table_.after(first);
@@ -128,7 +131,7 @@ Seat StudGame::HighBoardStarts() {
 }
 
 void StudGame::FinishStreet() {
-  services_.clock.PauseTicks(9);
+  services_.clock.PauseTicks(kTicksAfterRound);
   EndBettingRound();
   showing_.ForgetOpenPairSeat();
 }

@@ -10,6 +10,11 @@ namespace {
 
 using enum Action;
 
+// Places after the bring-in.
+constexpr int kLastEarlyPlace = 2;
+constexpr int kFirstLatePlace = 4;
+constexpr int kSecondLatePlace = 5;
+
 struct OpeningSpot : StudSpot {
   explicit OpeningSpot(const StudSpot& spot)
       : StudSpot(spot), doors(showing.FindBringIn(table)), doorRank(cards[kDoorCard].rank) {
@@ -40,14 +45,14 @@ struct OpeningSpot : StudSpot {
   int midRank = 0;
 };
 
-// Too many of the cards that would help have been seen at other doors.
-bool IsDeadHand(const StudSpot& spot) {
+// A hand is dead when too many of the cards that would help it have been seen at other doors.
+bool CheckLiveCards(const StudSpot& spot) {
   std::ptrdiff_t seen = 0;
   for (const Seat other : spot.table.seats()) {
     if (other == spot.seat) continue;
     seen += std::ranges::count(spot.cards, spot.showing.door(other).rank, &Card::rank);
   }
-  return seen > 2;
+  return seen <= 2;
 }
 
 bool TriesToSteal(const OpeningSpot& spot) {
@@ -61,6 +66,7 @@ Decision WhileTheBringInStands(const OpeningSpot& spot, Seat& completerSeat) {
   const Decision complete = Decision::PutIn(table.stakeUnit);
   const Decision completeOrRaise = spot.toCall == table.stakeUnit ? Raise : complete;
   const bool hasDraw = spot.threeFlush() || spot.threeStraight();
+  const bool deadHand = !CheckLiveCards(spot);
   const bool fewCallers = table.actionsSinceRaise < 3;
   const auto completeOnHighCards = [&] {
     completerSeat = spot.seat;
@@ -69,9 +75,9 @@ Decision WhileTheBringInStands(const OpeningSpot& spot, Seat& completerSeat) {
 
   if (spot.isLooseRaiser() && spot.showsHighDoor()) return complete;
   if (TriesToSteal(spot)) return complete;
-  if (!hasDraw && spot.value < kPair + kKing && IsDeadHand(spot)) return Fold;
-  if (spot.afterBringIn(spot.seat) <= 2 && spot.showsHighDoor() && spot.midRank > kTen &&
-      !IsDeadHand(spot)) {
+  if (!hasDraw && spot.value < kPair + kKing && deadHand) return Fold;
+  if (spot.afterBringIn(spot.seat) <= kLastEarlyPlace && spot.showsHighDoor() &&
+      spot.midRank > kTen && !deadHand) {
     return completeOnHighCards();
   }
   if (spot.hasTopPair() || spot.value > kPair + kTen) return completeOrRaise;
@@ -87,13 +93,14 @@ std::optional<Action> DefendAgainstASteal(const OpeningSpot& spot) {
   const Table& table = spot.table;
   const int raiserPlace = spot.afterBringIn(table.lastRaiser);
   const bool pairWithAceOrKing = spot.hasPair() && spot.holdsAceOrKing();
-  if (spot.afterBringIn(spot.seat) == 4 && raiserPlace == 5 && table.liveCount() == 3) {
+  if (spot.afterBringIn(spot.seat) == kFirstLatePlace && raiserPlace == kSecondLatePlace &&
+      table.liveCount() == 3) {
     if (spot.raises == 1 && (spot.value > kPair + 7 || pairWithAceOrKing)) return Raise;
     if (spot.hasPairOrBigAce()) return Call;
   }
   if (spot.seat == spot.showing.unraisedBringInSeat) {
     if (pairWithAceOrKing) return Call;
-    const bool lateRaiser = raiserPlace == 4 || raiserPlace == 5;
+    const bool lateRaiser = raiserPlace == kFirstLatePlace || raiserPlace == kSecondLatePlace;
     if (lateRaiser && spot.headsUp() && spot.hasPairOrBigAce()) return Call;
   }
   return std::nullopt;
