@@ -23,6 +23,20 @@ Wave JetEngines(Dice& dice, Jet jet, double period) {
   return engines;
 }
 
+// Between the cabin and the runway: the gear locks down, and the tyres touch.
+Wave Touchdown(Dice& dice) {
+  constexpr double kPeriod = 2;
+  Wave approach = JetEngines(dice, {650, 0.3, 2600, 0.035}, kPeriod);
+  approach.Add(Ring({{85, 0.08}, {190, 0.05, 0.7}, {460, 0.03, 0.4}}), 0.45, 0.7);
+  const Curve squeal = Through({{0, 1500}, {0.2, 1050}});
+  for (const double at : {1.45, 1.68}) {
+    Wave tyre = Noise(dice, 0.2).BandPass(squeal, 14).Level(1);
+    tyre.Add(Tone(0.2, squeal, {1, 0.4}), 0, 0.3).Shape(Through({{0, 0}, {0.02, 1}, {0.2, 0}}));
+    approach.Add(tyre, at, 0.9).Add(Burst(dice, 90, 0.04, 2), at, 0.7);
+  }
+  return approach.Wrapped(kPeriod);
+}
+
 // Reverse thrust, and the wheels going over the joints of the runway.
 Wave Landing(Dice& dice) {
   constexpr double kPeriod = 3;
@@ -108,7 +122,7 @@ Clips TravelEffects() {
   Dice dice;
   return {
       {"airpin", JetEngines(dice, {320, 0.07, 1150, 0.006}, 2).Level(0.24)},
-      {"airout1", JetEngines(dice, {650, 0.3, 2600, 0.035}, 2).Level(0.28)},
+      {"airout1", Touchdown(dice).Level(0.34)},
       {"airout2", Landing(dice).Level(0.34)},
       {"mboat", MotorBoat(dice).Level(0.3)},
       {"garbage", Garbage(dice).Once().Level(0.34)},

@@ -7,7 +7,7 @@ out=$1 words=$2 voice=$3 pitch=$4 lilt=$5 size=$6 pace=$7 sound=$8
 
 case $sound in
   plain) room=(highpass 70) ;;
-  hall) room=(highpass 110 equalizer 2500 1q 3 pad 0 0.08 reverb 25 60 45 0 12 -5 reverse fade h 0.06 reverse) ;;
+  hall) room=(highpass 110 equalizer 2500 1q 3 pad 0 0.08 reverb 20 60 40 0 12 -9 reverse fade h 0.06 reverse) ;;
   cabin) room=(highpass 280 lowpass 4200 equalizer 1800 1q 3) ;;
   radio) room=(highpass 400 lowpass 3200 overdrive 4 0) ;;
   *) echo "cast.txt: there is no sound called '$sound'" >&2; exit 1 ;;
@@ -23,7 +23,7 @@ flite -voice "$voice" --setf int_f0_target_mean="$mean" --setf int_f0_target_std
 
 trim_start=(silence 1 0.004 -55d fade h 0.005)
 sox -R "$raw" "$trimmed" norm -9 speed "${size}c" rate 22050 \
-  "${trim_start[@]}" reverse "${trim_start[@]}" reverse pad 0 0.025 "${room[@]}" channels 1
+  "${trim_start[@]}" reverse "${trim_start[@]}" reverse pad 0.005 0.02 "${room[@]}" channels 1
 
 # Every clip is brought to the same loudness, and its peaks are held to about half of full scale.
 gain=$(sox "$trimmed" -n stats 2>&1 | awk '/^RMS lev/ { print -21 - $4 }')

@@ -51,6 +51,7 @@ Heard Sound::PlaySoundEffect(const Effect& effect) {
   speaker_->PlayClip(effect.loops ? Channel::Loop : Channel::Effects, clip->file, 1);
   if (effect.loops) {
     loop_ = clip;
+    firstRoundEnd_ = pump_.Now() + clip->length;
   } else {
     effectsEnd_ = std::max(effectsEnd_, pump_.Now() + clip->length);
   }
@@ -58,6 +59,7 @@ Heard Sound::PlaySoundEffect(const Effect& effect) {
 }
 
 void Sound::EndSoundLoop() {
+  firstRoundEnd_ = {};
   if (std::exchange(loop_, nullptr)) speaker_->Stop(Channel::Loop);
 }
 
@@ -85,7 +87,11 @@ bool Sound::SpeakClip(std::string_view speaker, std::string_view name) {
 
 bool Sound::SoundBusy() const { return loop_ || pump_.Now() < std::max(speech_.end, effectsEnd_); }
 
-void Sound::WaitSoundEnd() { pump_.SleepUntil(std::max(speech_.end, effectsEnd_)); }
+Duration Sound::SpeechLeft() const { return std::max(speech_.end - pump_.Now(), Duration::zero()); }
+
+void Sound::WaitSoundEnd() {
+  pump_.SleepUntil(std::max({speech_.end, effectsEnd_, firstRoundEnd_}));
+}
 
 void Sound::StopSound() {
   if (!speaker_) return;

@@ -41,7 +41,9 @@ class Sound {
 
   // Whether speech or a digitized effect is playing.
   bool SoundBusy() const;
-  // A looping effect is not waited for.
+  // How long the speech that is queued will go on.
+  Duration SpeechLeft() const;
+  // A looping effect is waited for only until it has been heard once through.
   void WaitSoundEnd();
   void StopSound();
 
@@ -95,6 +97,7 @@ class Sound {
   Queue tones_;
   Duration effectsEnd_{};
   const Clip* loop_ = nullptr;
+  Duration firstRoundEnd_{};  // of the loop
   Duration musicEnd_{};
   Fade fade_;
   Fade duck_;  // the music gives way to speech

@@ -62,7 +62,7 @@ TEST(Music, GivesWayToSpeechAndFades) {
 
 TEST(Music, EveryTuneEndsInTimeForItsScene) {
   const std::pair<const char*, Duration> tunes[] = {
-      {"intro.xmi", 65s},   {"newday.xmi", 25s},   {"champ.xmi", 60s},    {"winner.xmi", 45s},
+      {"intro.xmi", 60s},   {"newday.xmi", 25s},   {"champ.xmi", 60s},    {"winner.xmi", 45s},
       {"revuein.xmi", 12s}, {"revuejug.xmi", 25s}, {"revuedan.xmi", 25s}, {"revueend.xmi", 12s}};
   Listener ear;
   for (const auto& [tune, longest] : tunes) {
@@ -78,12 +78,20 @@ TEST(SoundWaits, NeverHangOnALoopAMissingClipOrAMissingDevice) {
   for (const bool hasAudio : {true, false}) {
     Workbench bench({.machine = {.hasAudio = hasAudio}});
     Services& services = bench.services();
+    services.state.soundsMode = SoundsMode::Digitized;
     const Duration start = services.clock.Now();
-    PlayMotorBoatSound(services);
     EXPECT_FALSE(services.sound.SpeakClip("Alice", "missing"));
     EXPECT_FALSE(services.sound.StartMusic("missing.xmi"));
+    PlayMotorBoatSound(services);
+    services.sound.EndSoundLoop();
     services.sound.WaitSoundEnd();
     EXPECT_EQ(services.clock.Now(), start);
+
+    // A loop that nobody ends is heard once through.
+    PlayAirout1Sound(services);
+    services.sound.WaitSoundEnd();
+    services.sound.WaitSoundEnd();
+    EXPECT_EQ(services.clock.Now() - start, hasAudio ? 2s : 0s);
   }
 }
 

@@ -183,13 +183,21 @@ TEST(Balloon, SpeaksItsLinesAndPutsTheScreenBack) {
       "mesquit", {"Congratulations ", "players, you are", "all in the money"}, 1};
 
   TableSpeech(services, ChampionshipVoices()).SpeechBalloon(speech);
-  EXPECT_FALSE(services.sound.SoundBusy());
   EXPECT_EQ(ear.Heard(), "money1 money2 money3");
-  InterludeSpeechBalloon(services, speech, {MatchAnnouncerPhrases});
-  EXPECT_TRUE(services.sound.SoundBusy());
-
   EXPECT_TRUE(std::ranges::all_of(services.screen.page(Page::Front).pixels(),
                                   [](Colour pixel) { return pixel == Colour::Green; }));
+}
+
+TEST(Balloon, KeepsInStepWithASlowSpeaker) {
+  Listener ear;
+  Services& services = ear.services;
+  const Speech speech = {"varno", {"You have accumulated", "a bankroll in excess", "of $2OO,OOO"}};
+  ShowBalloon(services, speech, kBalloonPanelLeft, [&](std::string_view line) {
+    EXPECT_FALSE(services.sound.SoundBusy()) << "still on the line before " << line;
+    SpeakSentence(services, speech.speaker, line, {MatchHostPhrases});
+  });
+  EXPECT_FALSE(services.sound.SoundBusy());
+  EXPECT_EQ(ear.Heard(), "win2 win3 win4");
 }
 
 }  // namespace

@@ -34,15 +34,19 @@ class Portrait {
   void CloseMouth() const { services_.screen.DrawSprite(closed_, at_); }
   void OpenMouth() const { services_.screen.DrawSprite(open_, at_); }
 
-  void Talk(int mouthMoves) const {
+  // The mouth goes on moving until what is left of the speech fits into the pause that follows,
+  // so that the voice never falls behind the words shown.
+  void Talk(int mouthMoves, int pauseTicks) const {
+    const auto behind = [&] { return services_.sound.SpeechLeft() > Ticks(pauseTicks); };
     OpenMouth();
-    for (int move = 1; move < mouthMoves; ++move) {
+    for (int move = 1; move < mouthMoves || behind(); ++move) {
       CloseMouth();
       services_.clock.DelayLoop(kMouthDelay);
       OpenMouth();
       services_.clock.DelayLoop(kMouthDelay);
     }
     CloseMouth();
+    services_.clock.PauseTicks(pauseTicks);
   }
 
  private:
@@ -67,32 +71,31 @@ void DrawBand(Screen& screen, int length) {
 
 }  // namespace
 
-void ShowBalloon(Services& services, const Speech& speech, BalloonStyle style,
+void ShowBalloon(Services& services, const Speech& speech, int panelLeft,
                  const std::function<void(std::string_view line)>& speak) {
   Screen& screen = services.screen;
-  const Rect panel = Rect::At({style.panelLeft, kPanelTop}, kPanelSize);
+  const Rect panel = Rect::At({panelLeft, kPanelTop}, kPanelSize);
   const Portrait portrait(services, speech.speaker, panel.topLeft() + kPortraitInPanel);
   services.clock.PauseTicks(kOpeningTicks);
 
   const KeptArea kept(screen);
   screen.FramedBox(panel, Colour::LightGrey, Colour::Black);
   portrait.CloseMouth();
+  services.clock.PauseTicks(kBreathTicks);
+  const int closingTicks = speech.mouthMoves < kLongLineMoves ? kReadingTicks : 0;
   int longest = 0;
   for (const std::string& line : speech.lines) {
-    services.clock.PauseTicks(kBreathTicks);
     speak(line);
     const std::string text = " " + line + " ";
     longest = std::max(longest, TextLength(text));
     DrawBand(screen, longest);
     screen.TextAtCell(text, {kAfterText.row, kAfterText.column - TextLength(text)}, kInk);
-    portrait.Talk(speech.mouthMoves);
+    portrait.Talk(speech.mouthMoves, &line == &speech.lines.back() ? closingTicks : kBreathTicks);
   }
-  if (speech.mouthMoves < kLongLineMoves) services.clock.PauseTicks(kReadingTicks);
-  if (style.staysUntilSpoken) services.sound.WaitSoundEnd();
 }
 
 void InterludeSpeechBalloon(Services& services, const Speech& speech, const Matchers& matchers) {
-  ShowBalloon(services, speech, {.staysUntilSpoken = false}, [&](std::string_view line) {
+  ShowBalloon(services, speech, kBalloonPanelLeft, [&](std::string_view line) {
     SpeakSentence(services, speech.speaker, line, matchers);
   });
 }

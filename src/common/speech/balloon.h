@@ -17,16 +17,13 @@ struct Speech {
   std::string speaker;
   // Of up to 25 characters. They end at the tail, so pad a shorter one with blanks to centre it.
   std::vector<std::string> lines;
-  int mouthMoves = 1;  // for each line
+  int mouthMoves = 1;  // for each line, at the least
 };
 
-struct BalloonStyle {
-  int panelLeft = 248;
-  bool staysUntilSpoken = true;
-};
+constexpr int kBalloonPanelLeft = 248;
 
 // `speak` is given each line as it appears.
-void ShowBalloon(Services& services, const Speech& speech, BalloonStyle style,
+void ShowBalloon(Services& services, const Speech& speech, int panelLeft,
                  const std::function<void(std::string_view line)>& speak);
 
 // InterludeSpeechBalloon(services, {"mesquit", {"We need a player", "from this table "}, 4},

@@ -22,7 +22,7 @@ TableVoices StudVoices() {
   return {.matchers = {MatchHandWords, MatchAnteWords},
           .seats = 7,
           .seatsTakeTurns = false,
-          .balloon = {.panelLeft = 247}};
+          .panelLeft = 247};
 }
 
 TableVoices SatelliteVoices() {
@@ -62,7 +62,7 @@ void TableSpeech::DealerSays(std::string line, int mouthMoves) {
 }
 
 void TableSpeech::SpeechBalloon(const Speech& speech) {
-  ShowBalloon(services_, speech, voices_.balloon,
+  ShowBalloon(services_, speech, voices_.panelLeft,
               [&](std::string_view line) { Speak(kNoSeat, speech.speaker, line); });
 }
 

@@ -21,7 +21,7 @@ struct TableVoices {
   bool seatsTakeTurns = true;
   // The announcer's "all in the money" is no all-in.
   bool hasAnnouncer = false;
-  BalloonStyle balloon;
+  int panelLeft = kBalloonPanelLeft;
 };
 
 TableVoices RingTableVoices();  // limit hold'em and Omaha
