@@ -13,6 +13,7 @@
 #include "casino/staff.h"
 #include "casino/venues.h"
 #include "casino/ways_out.h"
+#include "common/tournament/levels.h"
 
 namespace krav::casino {
 namespace {
@@ -104,7 +105,7 @@ Zones ZonesOf(const Hub& hub) {
       return {{{436, 80, 483, 112}, 200, BlackjackTables, bankroll >= 5}};
     case Location::SatelliteDesk:
       return {
-          {{357, 81, 395, 120}, 190, SatelliteDesk, bankroll >= 1'125},
+          {{357, 81, 395, 120}, 190, SatelliteDesk, bankroll >= kSatelliteFee},
           {{262, 93, 323, 135}, 125, SlotMachine, bankroll > 1},
       };
     case Location::TournamentArea:

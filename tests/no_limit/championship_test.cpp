@@ -243,7 +243,6 @@ TEST_F(Championship, TheTitleIsWonWithTheAnnouncerCallingTheCards) {
   EXPECT_EQ(bot.timesSeen("Turn 'em over"), 1);
   EXPECT_EQ(bot.timesSeen("Turn the next card"), 2);
   EXPECT_EQ(bot.timesSeen("Turn the last card"), 1);
-  EXPECT_FALSE(saved.sandbox().has("player1.wce"));
   bot.PlayToTheEnd();
   EXPECT_EQ(game.status(), 0);
   ExpectSettled(GameCode::Championship, 990'000);

@@ -44,6 +44,20 @@ void HeadsUp(Table& table) {
   for (const Seat seat : kAllSeats) table[seat].out = seat > 2;
 }
 
+void LooseHumanRaised(Table& table) {
+  table.humanIsLoose = true;
+  table.lastRaiser = kHumanSeat;
+}
+
+void HasLimped(Table& table) { table[3].roundBet = 100; }
+void BlindsAllIn(Table& table) { table[1].stack = table[2].stack = 0; }
+void RaiserBets(Table& table) { table.preflopRaiser = table.lastRaiser = table.closingSeat; }
+void ThirdToAct(Table& table) { table.actionsSinceRaise = 3; }
+void OnlyShortRival(Table& table) {
+  for (const Seat seat : kAllSeats) table[seat].out = seat != 6 && seat != 7;
+  table[7].stack = 275;
+}
+
 Money PutIn(const Case& c, const no_limit::Habits& habits) {
   Table table = FullTable(c.stack);
   table.board = CardsOf(c.board);
@@ -97,28 +111,14 @@ TEST(NoLimitPlayers, OpenByPositionAndStack) {
 }
 
 TEST(NoLimitPlayers, FaceARaise) {
-  const auto looseHuman = [](Table& table) {
-    table.humanIsLoose = true;
-    table.lastRaiser = kHumanSeat;
-  };
   ExpectAll({
       {"AS AH", 3, 1'000, "", 300, 1, 1'000, {}, 0.1},
       {"KS KH", 3, 1'200, "", 300, 1, 5'000},
       {"8S 8H", 3, 1'000, "", 300, 1, 1'000},
       {"8S 8H", 3, kFolds, "", 300, 1, 1'100},
-      {"8S 8H", 3, 900, "", 300, 1, 1'100, {}, 0.9, {}, looseHuman},
-      {"7S 7H", 3, 500, "", 500, 1, 5'000, {}, 0.9, {}, [](Table& t) { t[3].roundBet = 100; }},
-      {"AS AH",
-       3,
-       kFolds,
-       "",
-       300,
-       1,
-       1'000,
-       {},
-       0.9,
-       {},
-       [](Table& t) { t[1].stack = t[2].stack = 0; }},
+      {"8S 8H", 3, 900, "", 300, 1, 1'100, {}, 0.9, {}, LooseHumanRaised},
+      {"7S 7H", 3, 500, "", 500, 1, 5'000, {}, 0.9, {}, HasLimped},
+      {"AS AH", 3, kFolds, "", 300, 1, 1'000, {}, 0.9, {}, BlindsAllIn},
   });
 }
 
@@ -148,19 +148,14 @@ TEST(NoLimitPlayers, PlayTheFlop) {
       {"AS KH", 7, 200, "4C 4D 4H", 200},
       {"KS 9H", 7, 600, "9C 4D 2H", 200},
       {"QS 9H", 7, 200, "9C 4D 2H", 200},
-      {"8S 9H",
-       7,
-       kFolds,
-       "KC 8D 3H",
-       200,
-       0,
-       1'000,
-       {},
-       0.9,
-       {},
-       [](Table& t) { t.preflopRaiser = 6; }},
+      {"8S 9H", 7, kFolds, "KC 8D 3H", 200, 0, 1'000, {}, 0.9, {}, RaiserBets},
       {"QH JH", 7, 600, "9H 4H 2C", 200},
       {"QS 7H", 7, 100, "9C 4D 2H", 100},
+      {"KS 9H", 6, 300, "9C 4D 2H", 0, 0, 1'000, {}, 0.9, {}, OnlyShortRival},
+      {"QS 7H", 7, 600, "9C 4D 2H", 200, 0, 5'100, {}, 0.1, {}, RaiserBets},
+      {"8S 8H", 7, 200, "7C 7D KH", 200},
+      {"KS 9H", 7, kFolds, "7C 7D KH", 200},
+      {"KS 9H", 7, 200, "6C 6D KH", 200},
   });
 }
 
@@ -177,6 +172,10 @@ TEST(NoLimitPlayers, PlayTheTurnAndRiver) {
       {"QH JH", 7, 200, "9H 4H 2C 8S", 200},
       {"QH JH", 7, kFolds, "9H 4H 2C 8S 2D", 200},
       {"QS 7H", 7, 100, "9C 4D 2H KS", 100},
+      {"QH JH", 7, kFolds, "9H 4H 2C 8S", 200, 0, 1'000, {}, 0.9, {}, ThirdToAct},
+      {"KS QH", 7, kFolds, "9C 4D 2H 9S", 200, 0, 5'000, {}, 0.1, {}, RaiserBets},
+      {"AH 3C", 6, 500, "9H 4H 2H 9S KH"},
+      {"QS QH", 7, 1'000, "9C 4D 2H 8S QD", 200},
   });
 }
 

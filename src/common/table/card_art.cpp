@@ -29,21 +29,26 @@ CardFaces::CardFaces(Services& services)
       cards_(services.files, "CARDS", {"Error opening card file", "Error getting card from file"}) {
 }
 
-void CardFaces::DrawRecord(int record, Point at) const {
-  services_.screen.DrawSprite(cards_.Load(record), at);
+void CardFaces::DrawCardFace(Card card, Point at) const {
+  services_.screen.DrawSprite(cards_.Load(card.number()), at);
 }
 
 CardArt::CardArt(Services& services)
     : CardFaces(services),
       sides_(services.files, "cardside",
-             {"Error getting card side from file", "Error getting card side from file"}),
-      deckBackDesign_(services.chance.Below(2)) {}
-
-void CardArt::DrawCardBack(Point at) const { DrawRecord(kBackRecords[deckBackDesign_], at); }
-
-void CardArt::DrawCardSide(Point at) const {
-  services_.screen.DrawSprite(sides_.Load(kSideRecords[deckBackDesign_]), at);
+             {"Error getting card side from file", "Error getting card side from file"}) {
+  LoadCardBack(services.chance.Below(2));
 }
+
+void CardArt::LoadCardBack(int design) {
+  deckBackDesign_ = design;
+  back_ = cards_.Load(kBackRecords[design]);
+  side_ = sides_.Load(kSideRecords[design]);
+}
+
+void CardArt::DrawCardBack(Point at) const { services_.screen.DrawSprite(back_, at); }
+
+void CardArt::DrawCardSide(Point at) const { services_.screen.DrawSprite(side_, at); }
 
 void CardArt::DrawCutCard() const {
   services_.screen.DrawSprite(sides_.Load(kCutCardRecord), kCutArea.topLeft());

@@ -11,14 +11,10 @@ class CardFaces {
  public:
   explicit CardFaces(Services& services);
 
-  void DrawCardFace(Card card, Point at) const { DrawRecord(card.number(), at); }
+  void DrawCardFace(Card card, Point at) const;
 
  protected:
-  void DrawRecord(int record, Point at) const;
-
   Services& services_;
-
- private:
   ImageArchive cards_;
 };
 
@@ -28,7 +24,7 @@ class CardArt : public CardFaces {
   explicit CardArt(Services& services);
 
   // To the deck with the other back.
-  void ChangeDecks() { deckBackDesign_ = 1 - deckBackDesign_; }
+  void ChangeDecks() { LoadCardBack(1 - deckBackDesign_); }
 
   void DrawCardBack(Point at) const;
   // A card seen from its edge, as it slides over the felt.
@@ -39,8 +35,12 @@ class CardArt : public CardFaces {
   void ShowShuffleAndCut() const;
 
  private:
+  void LoadCardBack(int design);
+
   ImageArchive sides_;
-  int deckBackDesign_;
+  int deckBackDesign_ = 0;
+  Picture back_;
+  Picture side_;
 };
 
 }  // namespace krav

@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kBannerY = 100;
 
+// From where the text starts.
+Rect Face(std::string_view text) { return {-3, -7, TextWidth(text) + 2, 13}; }
+Rect Shadow(std::string_view text) { return {3, 2, TextWidth(text) + 8, 20}; }
+
 }  // namespace
 
 void DrawBlankPlate(Screen& screen, Rect face, Rect shadow) {
@@ -16,9 +20,12 @@ void DrawBlankPlate(Screen& screen, Rect face, Rect shadow) {
 }
 
 void DrawPlate(Screen& screen, std::string_view text, Point at) {
-  const int width = TextWidth(text);
-  DrawBlankPlate(screen, Rect{-3, -7, width + 2, 13} + at, Rect{3, 2, width + 8, 20} + at);
+  DrawBlankPlate(screen, Face(text) + at, Shadow(text) + at);
   screen.TextAtPixel(ZeroToLetterO(std::string(text)), at, kPlateInk);
+}
+
+Rect PlateArea(std::string_view text, Point at) {
+  return Rect{Face(text).left, Face(text).top, Shadow(text).right, Shadow(text).bottom} + at;
 }
 
 Point PlateSpot(Point cardSpot, std::string_view text, bool growsLeft) {

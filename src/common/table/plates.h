@@ -13,6 +13,8 @@ constexpr Ink kPlateInk = {Colour::Brown, Colour::Yellow};
 void DrawBlankPlate(Screen& screen, Rect face, Rect shadow);
 // `at` is where the text starts. Its zeros are written as the letter O.
 void DrawPlate(Screen& screen, std::string_view text, Point at);
+// All that it covers, shadow included.
+Rect PlateArea(std::string_view text, Point at);
 
 // Where a text starts on a plate over a seat's cards. On the right of the table it grows leftwards.
 Point PlateSpot(Point cardSpot, std::string_view text, bool growsLeft);

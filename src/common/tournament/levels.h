@@ -1,4 +1,4 @@
-// The world championship's terms: its field, its blind levels and its prizes.
+// The world championship's terms: its field, its blind levels, its prizes and the ways into it.
 #pragma once
 
 #include <array>
@@ -11,6 +11,8 @@ constexpr int kEntrants = 216;
 // Every entrant starts with the buy-in in chips.
 constexpr Money kChampionshipBuyIn = 10'000;
 constexpr Money kEventChips = kEntrants * kChampionshipBuyIn;
+// For a place in the satellite, whose winner gets the buy-in.
+constexpr Money kSatelliteFee = 1'125;
 
 struct Level {
   Money bigBlind = 0;

@@ -50,10 +50,11 @@ void TableView::DrawDeckBox() {
 }
 
 void TableView::AnnounceAtSeat(Seat seat, std::string_view text, Stress stress) {
-  const KeptArea table(services_.screen);
   const bool growsLeft = seat <= style_.lastRightHandSeat;
   const Point indent = {growsLeft ? 0 : style_.announcementIndent, 0};
-  DrawPlate(services_.screen, text, PlateSpot(spots(seat).cards, text, growsLeft) + indent);
+  const Point at = PlateSpot(spots(seat).cards, text, growsLeft) + indent;
+  const KeptArea table(services_.screen, PlateArea(text, at));
+  DrawPlate(services_.screen, text, at);
   speech_.Speak(seat, ZeroToLetterO(std::string(text)));
 
   // The human needs no time to take in the human's own actions.

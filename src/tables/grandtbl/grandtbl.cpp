@@ -167,16 +167,11 @@ class Championship {
     game_.view().speech().SpeechBalloon({kAnnouncer, std::move(lines), mouthMoves});
   }
 
+  // The file stays until the ending has paid the title, so that nothing can cost the human the
+  // prize.
   [[noreturn]] void ClaimTitle(ChampionCards cards) {
-    Files& files = services_.files;
-    files.Together([&] {
-      WriteChampionCards(files, cards);
-      DeletePlayerFile(files, kTournamentStateFile);
-    });
-    services_.ChainProgram("champ");
-    // The title can be claimed again once the ending is there to pay it.
-    WriteTournamentState(files, event_);
-    services_.QuitGame();
+    WriteChampionCards(services_.files, cards);
+    services_.HandOver("champ");
   }
 
   void TournamentMenu() {

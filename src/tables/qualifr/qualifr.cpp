@@ -12,8 +12,6 @@
 namespace krav::qualifr {
 namespace {
 
-constexpr Money kEntryFee = 1'125;
-
 enum class MenuChoice { Deal, NewDeck, Break };
 
 class Satellite {
@@ -37,14 +35,14 @@ class Satellite {
     TableView& view = game_.view();
     ShowBanner(services_, " $1,125 buy-in, one $1O,OOO winner ");
     if (!view.AskAmount({.prompt = "$1,125 FOR $2,OOO CHIPS",
-                         .minimum = kEntryFee,
-                         .maximum = kEntryFee,
-                         .start = kEntryFee})) {
+                         .minimum = kSatelliteFee,
+                         .maximum = kSatelliteFee,
+                         .start = kSatelliteFee})) {
       return false;
     }
     WriteSatelliteState(services_.files, state_);
     game_.table()[kHumanSeat].stack = kStartingChips;
-    view.ShowBuyInCash(kEntryFee);
+    view.ShowBuyInCash(kSatelliteFee);
     view.DrawPlayerStack();
     PlayChipClicks(services_, 5, kChipsDelay);
     game_.ShowLevelBanner(state_.level());
@@ -97,7 +95,7 @@ class Satellite {
     const bool won = !state_.humanIsOut();
     game_.view().DealerSays(won ? "Congratulations" : "Thanks for playing", 4);
     SettleTournament(services_,
-                     {.buyIn = kEntryFee,
+                     {.buyIn = kSatelliteFee,
                       .cashOut = won ? kChampionshipBuyIn : 0,
                       .gameCode = GameCode::Satellite},
                      kSatelliteStateFile);
