@@ -20,6 +20,7 @@ struct Case {
   int raises = 0;
   std::vector<Seat> folded;
   double dice = 0.9;
+  Seat lastRaiser = kNoSeat;
 };
 
 void ExpectAll(const std::vector<Case>& cases) {
@@ -29,6 +30,7 @@ void ExpectAll(const std::vector<Case>& cases) {
     table.street = static_cast<Street>(std::max<int>(1, std::ssize(table.board) - 1));
     table.pot = 120;
     table.raiseCount = c.raises;
+    table.lastRaiser = c.lastRaiser;
     table[1].roundBet = 5;
     table[2].roundBet = 10;
     for (const Seat seat : c.folded) table[seat].out = true;
@@ -68,6 +70,7 @@ TEST(OmahaPlayers, PlayTheFlop) {
       {"KH KD 4C 3H", "KS 8D 2C", 9, Bet, 0, 0, {}, 0},
       {"KH 8H 4C 3H", "KS 8D 2C", 6, Bet},
       {"KH JH 4C 3H", "KS 8D 2C", 6, Check},
+      {"AS 4S JH 9D", "KS 8S 2C", 6, Bet},
       {"KH JH 4C 3H", "KS 8D 2C", 6, Bet, 0, 0, {1, 2, 3, 4, 5, 7}},
       {"AS 4S 9H 9D", "JS 7S 3S", 6, Raise, 10},
       {"KS 4S 9H 9D", "JS 7S 3S", 6, Call, 10},
@@ -83,6 +86,7 @@ TEST(OmahaPlayers, PlayTheFlop) {
 TEST(OmahaPlayers, PlayTheTurnAndRiver) {
   ExpectAll({
       {"AS 4S JH 9D", "KS 8S 3C 3D", 6, Bet},
+      {"AS 4S JH 9D", "KS 8S 3C 3D", 6, Check, 0, 0, {}, 0.9, 8},  // to the raiser
       {"AS 4S JH 9D", "KS 8S 3C 3D QH", 6, Check},
       {"QS 4S JH 9D", "KS 8S 3C 3D 2S", 6, Check},
       {"AS 4S JH 9D", "KS 8S 3C 3D 2S", 6, Bet},

@@ -54,9 +54,15 @@ TEST_F(StudHand, AnOpenPairStartsTheActionAndMayMakeTheBigBet) {
   game.ClickText("Bet");
   game.ClickText("$2O");
   EXPECT_TRUE(game.saw(" Bet $2O "));
-  while (game.running()) game.Click({10, 10});
+  ASSERT_FALSE(game.running());
   EXPECT_EQ(after_[1].stack, 489);  // the aces believe it
   EXPECT_EQ(after_[4].stack, 513);  // after the rake and the tip
+}
+
+TEST_F(StudHand, AnOpenPairIsFearedOnlyOnTheStreetThatMadeIt) {
+  Playthrough game = Deal(kThirdStreet + "5C 2S TD 6D", 500, 500);
+  for (const char* choice : {"Minimum", "Call", "Check", "Call", "Bet"}) game.ClickText(choice);
+  EXPECT_TRUE(game.saw(" Call $2O "));
 }
 
 // The first and third seats hold three of a suit, and check their kings.
