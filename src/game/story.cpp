@@ -23,13 +23,6 @@ constexpr std::string_view kQuest[] = {
     "with a flight to Las Vegas.  Be careful or  you  might  just  find  yourself",
 };
 
-// The form lets a player leave out their city, their state or both.
-std::string HomeOf(const PlayerRecord& player) {
-  const std::string_view comma = player.city.empty() || player.state.empty() ? "" : ", ";
-  const std::string place = player.city + std::string(comma) + player.state;
-  return place.empty() ? "home" : "home to " + place;
-}
-
 }  // namespace
 
 void NewTripStory(Services& services, const PlayerRecord& player) {
@@ -47,7 +40,8 @@ void NewTripStory(Services& services, const PlayerRecord& player) {
     screen.TextAtCell(line, {row, kMargin}, kPlain);
     row += 2;
   }
-  screen.TextAtCell("hitch-hiking back " + HomeOf(player) + ".", {row, kMargin}, kPlain);
+  const std::string home = player.home().empty() ? "home" : "home to " + player.home();
+  screen.TextAtCell("hitch-hiking back " + home + ".", {row, kMargin}, kPlain);
   CentredText(screen, "Good luck!", 37, kStressed);
   services.input.WaitKeyOrClick();
 }

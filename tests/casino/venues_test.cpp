@@ -1,6 +1,7 @@
 #include "casino/hotel_fixture.h"
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
+#include "support/tournament_bot.h"
 
 namespace krav::casino {
 namespace {
@@ -167,21 +168,11 @@ TEST_F(Venues, AResultGoesIntoTheSummaryTheClockAndTheStatistics) {
 }
 
 TEST_F(Venues, AHandOfHoldemIsSettledOnTheWayBack) {
-  constexpr Point kOkOnSelector = {160, 56};
-  const auto shown = [&](std::string_view name) -> const Happening* {
-    const auto found = std::ranges::find(game->happenings(), name, &Happening::name);
-    return found == game->happenings().end() ? nullptr : &*found;
-  };
   Start(5'000);
   trip->Use(kPokerRoom);
   trip->Choose("Texas Hold'em");
   trip->Choose("$1O-$2O");
-  ASSERT_TRUE(shown("amt"));
-  game->Click(shown("amt")->at + kOkOnSelector);
-  for (int turn = 0; turn < 50 && !shown("Cash in"); ++turn) {
-    const Happening* button = shown("Call") ? shown("Call") : shown("Check");
-    game->Click(button ? button->at : Point{});
-  }
+  TournamentBot(*game, TournamentBot::Style::Calls).PlayHand();
   game->Command("ticks " + std::to_string(18 * 3'600));
   trip->Choose("Cash in");
 

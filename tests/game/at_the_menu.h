@@ -21,10 +21,7 @@ class AtTheMenu : public testing::Test {
   }
 
   Sandbox sandbox;
-  // The test's own view of the game's files.
-  const Drives drives{sandbox.folders()};
-  const ChainState state = {.dataDir = std::string(kDataDirectory)};
-  Files files{drives, state};
+  Files& files = sandbox.files();
 
  private:
   std::optional<Playthrough> game_;

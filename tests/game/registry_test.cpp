@@ -1,5 +1,6 @@
 #include "common/saves/sound_settings.h"
 #include "game/at_the_menu.h"
+#include "support/main_menu.h"
 
 namespace krav::game {
 namespace {
@@ -7,13 +8,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Registry = AtTheMenu;
-
-void FillIn(Playthrough& game, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (!line.empty()) game.Type(line);
-    game.Press("enter");
-  }
-}
 
 Playthrough& PastTheCredits(Playthrough& game) {
   EXPECT_TRUE(game.saw("SPECIAL THANKS TO"));

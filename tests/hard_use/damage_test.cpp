@@ -3,6 +3,7 @@
 
 #include "hard_use/mid_trip.h"
 #include "hard_use/monkey.h"
+#include "tables/qualifr/satellite_state.h"
 
 namespace krav {
 namespace {
@@ -24,8 +25,9 @@ TEST_P(DamagedSave, IsNamedAndNothingIsLost) {
   const std::string& name = GetParam();
   const Sandbox sandbox;
   SaveTrip(sandbox);
-  if (name.ends_with(".wce")) SaveEvent(sandbox, {});
-  if (name.ends_with(".sat")) SaveSatellite(sandbox);
+  const TournamentState event = EventAt(Stage::FirstDay, 150, 50, 2, 2'000);
+  if (name.ends_with(".wce")) WriteTournamentState(sandbox.files(), event);
+  if (name.ends_with(".sat")) qualifr::WriteSatelliteState(sandbox.files(), event);
   ASSERT_EQ(Resume(sandbox)->complaints(), "");
 
   for (const std::string& bytes : DamagedForms(sandbox.Read(name))) {

@@ -56,7 +56,7 @@ GameTotal ChampionshipTotal(Playthrough& game) {
 
 TEST(Killed, APlacesPrizeIsPaidExactlyOnce) {
   const auto prepare = [](const Sandbox& sandbox) {
-    SaveEvent(sandbox, {.playersLeft = 8, .stacks = {500, 500, 500, 500, 0, 500, 500, 500, 500}});
+    WriteTournamentState(sandbox.files(), With(EventAt(Stage::ThirdDay, 8, 300, 11), {kHumanSeat}, 0));
   };
   const auto collect = [](Playthrough& game) { game.ClickText("Quit"); };
   KillAgainAndAgain(prepare, Resume, collect, [&](const Sandbox& sandbox) {

@@ -4,7 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "support/playthrough.h"
+#include "support/events.h"
+#include "support/main_menu.h"
 #include "support/trip_files.h"
 
 namespace krav {
@@ -20,33 +21,10 @@ inline void SaveTrip(const Sandbox& sandbox) {
   sandbox.Write("player1.snd", NumberLines({1, 1, 1, 6}));
 }
 
-struct EventSoFar {
-  int stage = 1;
-  int playersLeft = 150;
-  int handsPlayed = 50;
-  int bigBlind = 100;
-  int ante = 0;
-  std::vector<int> stacks = std::vector<int>(9, 14'500);
-};
-
-inline void SaveEvent(const Sandbox& sandbox, const EventSoFar& event) {
-  sandbox.Write("player1.wce",
-                NumberLines({event.stage, 0, 0, event.playersLeft, 1, event.handsPlayed, 20}) +
-                    "Sally\r\n" + NumberLines({3, 0, 4, 5, event.bigBlind, event.ante}) +
-                    NumberLines(event.stacks));
-}
-
-inline void SaveSatellite(const Sandbox& sandbox) {
-  sandbox.Write("player1.sat", NumberLines({12, 2}) + "George\r\n" +
-                                   NumberLines({3, 0, 4, 5, 100}) +
-                                   NumberLines(std::vector<int>(9, 1'000)));
-}
-
-// Starts the game as a user does and selects the first player, unless something goes wrong before.
+// Starts the game as a user does and selects Ada, unless something goes wrong before.
 inline std::unique_ptr<Playthrough> Resume(const Sandbox& sandbox) {
   auto game = std::make_unique<Playthrough>(sandbox, RunOptions{});
-  if (game->complaints().empty()) game->ClickText("Select Player");
-  if (game->complaints().empty() && game->program() == "game") game->ClickText("Ada");
+  PlayAs(*game, "Ada");
   return game;
 }
 

@@ -7,6 +7,7 @@
 namespace krav {
 namespace {
 
+using enum Stage;
 using ::testing::IsEmpty;
 
 constexpr int kInputsForEach = 1'500;
@@ -15,7 +16,7 @@ constexpr int kMostRuns = 30;
 
 struct Start {
   const char* program;
-  std::optional<EventSoFar> event;
+  std::optional<TournamentState> event;
   std::optional<int> stake;
 };
 
@@ -31,7 +32,7 @@ TEST_P(MonkeyIn, NothingCrashesHangsOrFailsAndTheTripCanBeResumed) {
     SCOPED_TRACE("run " + std::to_string(run));
     const Sandbox sandbox;
     SaveTrip(sandbox);
-    if (start.event) SaveEvent(sandbox, *start.event);
+    if (start.event) WriteTournamentState(sandbox.files(), *start.event);
     if (start.program == std::string_view("champ")) sandbox.Write("tempfile", NumberLines({1, 2}));
 
     const RunOptions options = {.start = start.program, .stake = start.stake, .book = run % 12 + 1};
@@ -54,6 +55,12 @@ TEST_P(MonkeyIn, NothingCrashesHangsOrFailsAndTheTripCanBeResumed) {
   RecordProperty("inputs", monkey.inputsGiven());
 }
 
+TournamentState RaggedStacks() {
+  TournamentState event = EventAt(SecondDay, 150, 180, 7);
+  event.stacks = {{25, 9'050, 0, 7'075, 30'025, 475, 20'000, 12'350, 8'125}};
+  return event;
+}
+
 const Start kStarts[] = {
     {"game"},
     {"airport"},
@@ -64,21 +71,12 @@ const Start kStarts[] = {
     {"omaha", {}, 200},
     {"qualifr"},
     {"intro"},
-    {"status", EventSoFar{.stage = 3,
-                          .playersLeft = 12,
-                          .handsPlayed = 300,
-                          .bigBlind = 4'000,
-                          .ante = 1'000,
-                          .stacks = std::vector<int>(9, 150'000)}},
-    {"grandtbl", EventSoFar{.handsPlayed = 115, .bigBlind = 200, .ante = 25}},
-    {"colorup", EventSoFar{.stage = 2,
-                           .handsPlayed = 180,
-                           .bigBlind = 600,
-                           .ante = 100,
-                           .stacks = {25, 9'050, 0, 7'075, 30'025, 475, 20'000, 12'350, 8'125}}},
-    {"dayseats", EventSoFar{.handsPlayed = 120}},
-    {"reseat", EventSoFar{.stage = 2, .handsPlayed = 160}},
-    {"shiftone", EventSoFar{}},
+    {"status", EventAt(ThirdDay, 12, 300, 13, 150'000)},
+    {"grandtbl", EventAt(FirstDay, 150, 115, 4, 14'500)},
+    {"colorup", RaggedStacks()},
+    {"dayseats", EventAt(FirstDay, 150, 120, 2, 14'500)},
+    {"reseat", EventAt(SecondDay, 150, 160, 2, 14'500)},
+    {"shiftone", EventAt(FirstDay, 150, 50, 2, 14'500)},
     {"champ"},
     {"video", {}, 25},
     {"slot"},

@@ -2,18 +2,13 @@
 
 #include "common/saves/game_result.h"
 #include "common/table/dealers.h"
-#include "support/playthrough.h"
+#include "support/selector.h"
 #include "tables/engine/ring_table.h"
 
 namespace krav::holdem {
 namespace {
 
-// On the amount selector.
-constexpr Point kMinimum = {270, 226};
-constexpr Point kMinus = {335, 226};
-constexpr Point kPlus = {356, 226};
-constexpr Point kOk = {410, 226};
-constexpr Point kCancel = {410, 205};
+using namespace selector;
 
 // The casino would take the result away, so the run ends when the table tries to go there.
 class HoldemVisit : public testing::Test {
@@ -35,12 +30,12 @@ class HoldemVisit : public testing::Test {
 
 TEST_F(HoldemVisit, CashingInReturnsTheChipsAndReportsEveryPurchase) {
   Playthrough game = Sit(1'000);
-  for (const Point button : {kPlus, kMinimum, kMinus, kPlus, kOk}) game.Click(button);
+  Press(game, {kPlus, kMinimum, kMinus, kPlus, kOk});
   EXPECT_EQ(game.state().bankroll, 500);
   FoldUntilTheMenu(game);
 
   game.ClickText("Buy chips");
-  for (const Point button : {kMinus, kOk}) game.Click(button);
+  Press(game, {kMinus, kOk});
   EXPECT_EQ(game.state().bankroll, 100);
   FoldUntilTheMenu(game);
 
@@ -58,7 +53,7 @@ TEST_F(HoldemVisit, WithoutABuyInThereIsNoResult) {
   for (const int bankroll : {399, 400}) {
     Playthrough game = Sit(bankroll);
     EXPECT_EQ(game.saw("Chips?"), bankroll == 400);
-    if (game.saw("Chips?")) game.Click(kCancel);
+    if (game.saw("Chips?")) Press(game, {kCancel});
     EXPECT_FALSE(game.saw("Thanks for playing"));
     EXPECT_FALSE(sandbox_.has("tempfile"));
     EXPECT_EQ(game.state().bankroll, bankroll);
@@ -69,7 +64,7 @@ TEST_F(HoldemVisit, APressOnTheFeltShowsThePotAndIsNoChoice) {
   Playthrough game = Sit(400);
   game.Click({320, 150});
   EXPECT_FALSE(game.saw("$O")) << "there is no pot during the buy-in";
-  game.Click(kOk);
+  Press(game, {kOk});
   while (!game.saw("Fold") || !game.saw("to you")) game.Click({10, 10});
   game.Click({320, 150});
   ASSERT_EQ(game.happenings().size(), 1);
@@ -79,7 +74,7 @@ TEST_F(HoldemVisit, APressOnTheFeltShowsThePotAndIsNoChoice) {
 TEST_F(HoldemVisit, TheDealerIsRelievedAfterTwentyHands) {
   Playthrough game = Sit(5'000);
   const std::string first = game.state().dealerName;
-  game.Click(kOk);
+  Press(game, {kOk});
   for (int hand = 1; hand <= 20; ++hand) FoldUntilTheMenu(game);
   EXPECT_EQ(game.state().dealerName, first);
 

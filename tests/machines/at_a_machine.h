@@ -3,25 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "attractions/slot/layout.h"
 #include "attractions/video/layout.h"
 #include "common/saves/game_result.h"
-#include "support/playthrough.h"
+#include "support/selector.h"
+#include "support/shown_number.h"
 
 namespace krav {
 
-constexpr Point kOk = {240, 227};
-constexpr Point kCancel = {240, 205};
-constexpr Point kMinimum = {95, 227};
-
-// The first number in a text, with the letter O read as a zero.
-inline int NumberIn(std::string text) {
-  std::ranges::replace(text, 'O', '0');
-  return std::stoi(text.substr(text.find_first_of("0123456789")));
-}
+using selector::kCancel;
+using selector::kMinimum;
+using selector::kOk;
 
 class AtAMachine : public testing::Test {
  protected:
@@ -43,6 +37,7 @@ class AtAMachine : public testing::Test {
     game->Click(at);
     ReadMeters();
   }
+  void Select(Point button) { Click(selector::PlaceOf(*game, button)); }
 
   bool offersBuyIn() const { return game->saw("SELECT AMOUNT TO BUY-IN"); }
   bool hasLeft() const { return game->saw("casino"); }

@@ -22,7 +22,7 @@ class SlotMachine : public AtAMachine {
 
 TEST_F(SlotMachine, SevensPayOnlyForThreeCoins) {
   SitDownWith(5'000);
-  Click(kOk);
+  Select(kOk);
   Do("key enter");
   EXPECT_FALSE(game->heard("slhand"));
 
@@ -41,14 +41,14 @@ TEST_F(SlotMachine, SevensPayOnlyForThreeCoins) {
 TEST_F(SlotMachine, TheCreditSoundEndsWithTheCount) {
   SitDownWith(5'000);
   game->services().state.soundsMode = SoundsMode::Digitized;
-  Click(kOk);
+  Select(kOk);
   EXPECT_TRUE(game->heard("credit"));
   EXPECT_FALSE(game->services().sound.SoundBusy());
 }
 
 TEST_F(SlotMachine, APlayerWhoLosesTheLastCoinIsSentAway) {
   SitDownWith(30);
-  Click(kOk);
+  Select(kOk);
   Do("type o");
   Do("type s");
   EXPECT_TRUE(hasLeft());

@@ -23,7 +23,7 @@ class VideoPoker : public AtAMachine {
 
 TEST_F(VideoPoker, HeldCardsStayAndTheOthersAreDrawnFromLeftToRight) {
   SitDownTo("JC 2D JH 7S JS JD 9C");
-  Click(kOk);
+  Select(kOk);
   Push(kBetOneButton);
   Push(kBetOneButton);
   Push(kDealDrawButton);
@@ -40,7 +40,7 @@ TEST_F(VideoPoker, HeldCardsStayAndTheOthersAreDrawnFromLeftToRight) {
 
 TEST_F(VideoPoker, EveryJackpotGoesToTheBankrollAndIntoTheResult) {
   SitDownTo("2C 3C 4D 5H 7S TS JS QS KS AS");
-  Click(kOk);
+  Select(kOk);
   for (int hand = 1; hand <= 2; ++hand) {
     Push(kBetMaxButton);
     Push(kDealDrawButton);
@@ -56,7 +56,7 @@ TEST_F(VideoPoker, EveryJackpotGoesToTheBankrollAndIntoTheResult) {
 
 TEST_F(VideoPoker, AKeyBetsNothingAndEscReturnsTheCoinsBetEvenIfTheirFallIsCutShort) {
   SitDownTo("");
-  Click(kOk);
+  Select(kOk);
   Push(kBetOneButton);
   Do("type x");
   EXPECT_EQ(coinsBet, 1);
@@ -71,19 +71,19 @@ TEST_F(VideoPoker, AKeyBetsNothingAndEscReturnsTheCoinsBetEvenIfTheirFallIsCutSh
 TEST_F(VideoPoker, OffersCreditsWhileTheyAreLowAndLetsGoOfAPlayerWhoWantsNoMore) {
   SitDownTo("2C 3C 4D 5H 7S 9C JD KH 2S 4S", 23);
   EXPECT_TRUE(game->saw("$2O"));
-  Click(kMinimum);
-  Click(kOk);
+  Select(kMinimum);
+  Select(kOk);
   ASSERT_TRUE(offersBuyIn());
-  Click(kCancel);
+  Select(kCancel);
   Push(kBetMaxButton);
   ASSERT_TRUE(offersBuyIn());
-  Click(kCancel);
+  Select(kCancel);
 
   Push(kBetOneButton);
   Push(kDealDrawButton);
   Push(kDealDrawButton);
   ASSERT_TRUE(offersBuyIn());
-  Click(kCancel);
+  Select(kCancel);
   EXPECT_TRUE(hasLeft());
   EXPECT_EQ(bankroll(), 18);
 }
@@ -91,7 +91,7 @@ TEST_F(VideoPoker, OffersCreditsWhileTheyAreLowAndLetsGoOfAPlayerWhoWantsNoMore)
 TEST_F(VideoPoker, TheIdleMachineBlinksAndWinksAndStillTakesABet) {
   constexpr int kWinkingKing = 14;
   SitDownTo("2C 3C 4D 5H 7S 2D 9C KH 3S AS");
-  Click(kOk);
+  Select(kOk);
   Push(kBetMaxButton);
   Push(kDealDrawButton);
   Do("ticks 3000");

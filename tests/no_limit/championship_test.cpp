@@ -1,5 +1,5 @@
 // The championship, played through the real programs.
-#include "events.h"
+#include "support/events.h"
 #include "in_a_tournament.h"
 #include "support/hub_trip.h"
 
@@ -115,7 +115,7 @@ class Milestones : public testing::TestWithParam<Step> {
  protected:
   void Prepare() {
     saved.SetEvent(step.before);
-    saved.RigDeckFor(kHumanSeat);
+    RigDeckFor(saved.sandbox(), kHumanSeat);
   }
 
   const Step& step = GetParam();
@@ -174,11 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Championship, Milestones, testing::ValuesIn(kSteps),
 
 using Championship = InATournament;
 
-// Heads-up, with the opponent all in on the ante.
-TournamentState LastHand(int level = 14) {
-  return With(With(EventAt(FinalDay, 2, 401, level), {2, 3, 4, 6, 7, 8, 9}, 0), {1}, 1'000);
-}
-
 TEST_F(Championship, APlayerWhoOnlyFoldsLastsIntoTheSecondDayAndIsPaidForThePlace) {
   Playthrough& game = Start("casino");
   HubTrip trip(game);
@@ -196,7 +191,7 @@ TEST_F(Championship, APlayerWhoOnlyFoldsLastsIntoTheSecondDayAndIsPaidForThePlac
 
 TEST_F(Championship, ABustOnTheBubbleIsNotPaidAndSeesNoSecondDay) {
   saved.SetEvent(With(EventAt(FirstDay, 37, 119, 4), {kHumanSeat}, 25));
-  saved.RigDeckFor(3);
+  RigDeckFor(saved.sandbox(), 3);
   Playthrough& game = Start("grandtbl");
   TournamentBot(game, Calls).PlayToTheEnd();
   EXPECT_THAT(game.programs(), ElementsAre("grandtbl", "status", "casino"));
@@ -206,7 +201,7 @@ TEST_F(Championship, ABustOnTheBubbleIsNotPaidAndSeesNoSecondDay) {
 
 TEST_F(Championship, TheMoneyIsAnnouncedAndABustAfterItIsPaid) {
   saved.SetEvent(With(EventAt(SecondDay, 37, 175, 6), {kHumanSeat}, 150));
-  saved.RigDeckFor(3);
+  RigDeckFor(saved.sandbox(), 3);
   Playthrough& game = Start("grandtbl");
   TournamentBot bot(game, Folds);
   bot.PlayHand();
@@ -235,7 +230,7 @@ TEST_F(Championship, BothChipRacesTakeTheSmallestChipOutOfPlay) {
 
 TEST_F(Championship, TheTitleIsWonWithTheAnnouncerCallingTheCards) {
   saved.SetEvent(LastHand());
-  saved.RigDeckFor(kHumanSeat);
+  RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
   TournamentBot bot(game, Calls);
   bot.PlayHand();
@@ -251,7 +246,7 @@ TEST_F(Championship, TheTitleIsWonWithTheAnnouncerCallingTheCards) {
 
 TEST_F(Championship, ATitleIsKeptIfTheWindowIsClosedOnTheWinningHand) {
   saved.SetEvent(LastHand());
-  saved.RigDeckFor(kHumanSeat);
+  RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
   TournamentBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
 
@@ -263,7 +258,7 @@ TEST_F(Championship, ATitleIsKeptIfTheWindowIsClosedOnTheWinningHand) {
 
 TEST_F(Championship, ABustCannotBeUndoneByClosingTheWindow) {
   saved.SetEvent(With(With(LastHand(), {1}, 2'000'000), {kHumanSeat}, 1'000));
-  saved.RigDeckFor(1);
+  RigDeckFor(saved.sandbox(), 1);
   Playthrough& game = Start("grandtbl");
   TournamentBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
 
@@ -296,13 +291,12 @@ TEST_F(Championship, TheHumanRaisesInWholeChipsAndIsRememberedForIt) {
   event.lastSmallBlindSeat = 7;
   event.lastBigBlindSeat = 9;
   saved.SetEvent(event);
-  saved.RigDeckFor(kHumanSeat);
+  RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
   EXPECT_TRUE(game.saw("No small blind") && game.saw("($4,OOO to you.)"));
   TournamentBot bot(game, Calls);
   bot.Choose("Raise");
-  game.Click({356, 226});  // one step up
-  game.Click({410, 226});
+  selector::Press(game, {selector::kPlus, selector::kOk});
   EXPECT_TRUE(game.saw(" Raise $4,5OO "));
 
   bot.PlayUntil([&] { return game.saw("Deal"); });
@@ -332,7 +326,7 @@ TEST_F(Championship, ABreakAndAVisitToTheStandingsResumeTheSameTable) {
 
 TEST_F(Championship, ABadPresetDeckIsNamedOnceAndShuffledInstead) {
   saved.SetEvent(EventAt(FirstDay, 150, 70, 3));
-  saved.RigDeckFor(kHumanSeat);
+  RigDeckFor(saved.sandbox(), kHumanSeat);
   const std::string good = saved.sandbox().Read("CARDSIN.TXT");
   const std::pair<std::string, std::string> cases[] = {
       {good.substr(0, 8) + "1X\n" + good.substr(12), "line 3 is not a card"},
@@ -353,7 +347,7 @@ TEST_F(Championship, ABadPresetDeckIsNamedOnceAndShuffledInstead) {
 TEST_F(Championship, AMissingProgramLosesNothing) {
   saved.sandbox().RemoveFromDisc("champ.chn");
   saved.SetEvent(LastHand());
-  saved.RigDeckFor(kHumanSeat);
+  RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
   TournamentBot(game, Calls).PlayToTheEnd();
   EXPECT_NE(game.status(), 0);

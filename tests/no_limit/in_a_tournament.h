@@ -5,6 +5,8 @@
 
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
+#include "support/main_menu.h"
+#include "support/selector.h"
 #include "support/tournament_bot.h"
 #include "support/tournament_files.h"
 
@@ -21,8 +23,7 @@ class InATournament : public testing::Test {
   // From the title screen.
   Playthrough& Resume() {
     Playthrough& game = Start("");
-    game.ClickText("Select Player");
-    game.Type("1");
+    PlayAs(game, "Player One");
     return game;
   }
 

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "events.h"
+#include "support/events.h"
 #include "tables/engine/no_limit/lineup.h"
 #include "tables/qualifr/satellite_state.h"
 

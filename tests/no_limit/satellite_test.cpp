@@ -1,5 +1,5 @@
 // The satellite, played through the real programs.
-#include "events.h"
+#include "support/events.h"
 #include "in_a_tournament.h"
 #include "support/hub_trip.h"
 #include "support/trip_files.h"
@@ -42,7 +42,7 @@ TEST_F(Satellite, AWinIsPaidOnceEvenIfTheWindowIsClosedOnIt) {
 TEST_F(Satellite, DecliningCostsNothing) {
   Playthrough& game = Start("qualifr");
   game.Click({1, 1});
-  game.Click({410, 205});
+  selector::Press(game, {selector::kCancel});
   EXPECT_EQ(game.program(), "casino");
   EXPECT_EQ(game.state().bankroll, TournamentFiles::kBankroll);
   EXPECT_FALSE(game.saw("Buy-in") || saved.sandbox().has("player1.sat"));

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "common/table/chips.h"
-#include "events.h"
+#include "support/events.h"
 #include "support/tournament_files.h"
 #include "tables/grandtbl/grandtbl.h"
 #include "tables/qualifr/qualifr.h"

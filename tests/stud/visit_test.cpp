@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/saves/game_result.h"
-#include "support/playthrough.h"
+#include "support/selector.h"
 
 namespace krav::stud {
 namespace {
 
-// On the amount selector.
-constexpr Point kMinimum = {230, 226};
-constexpr Point kOk = {370, 226};
+using namespace selector;
+
 // Whatever the menu bar offers, the button here neither folds nor leaves.
 constexpr Point kPlayOn = {280, 230};
 
@@ -17,7 +16,7 @@ TEST(StudVisit, AfterTwoHandsALoserMayBuyInShortButStillNeedsAFullBankroll) {
   sandbox.RemoveFromDisc("casino.chn");  // which would take the result away
   Playthrough game(sandbox, {.start = "stud", .bankroll = 800, .stake = 10});
   for (const int bankroll : {400, 300}) {
-    for (const Point button : {kMinimum, kOk}) game.Click(button);
+    Press(game, {kMinimum, kOk});
     EXPECT_EQ(game.state().bankroll, bankroll);
     while (!game.saw("Chips?") && !game.saw("Thanks for playing")) game.Click(kPlayOn);
   }

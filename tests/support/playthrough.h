@@ -49,6 +49,9 @@ class Playthrough : private Script {
   bool drew(std::string_view picture, int record = 0) const;
   bool heard(std::string_view name) const;
 
+  // Where a picture was last drawn. Throws if it never was.
+  Point placeOf(const std::string& picture) const { return picturePlaces_.at(picture); }
+
   // The resident layer, which may be looked at even after the run has ended.
   Services& services() { return run_.services(); }
   const ChainState& state() { return services().state; }
@@ -66,6 +69,7 @@ class Playthrough : private Script {
   ScriptRun run_;
   std::vector<Happening> happenings_;
   std::map<std::string, std::pair<int, Point>> textPlaces_;  // when and where each was last written
+  std::map<std::string, Point> picturePlaces_;
   int textsWritten_ = 0;
   std::vector<std::string> programs_;
   std::string complaints_;

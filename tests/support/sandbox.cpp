@@ -9,14 +9,21 @@ namespace krav {
 
 namespace fs = std::filesystem;
 
-Sandbox::Sandbox() {
+namespace {
+
+fs::path NewFolder() {
   // Saves are flushed to the disk, which costs nothing in memory.
   const fs::path parent = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
   std::string name = parent / "krav-test-XXXXXX";
   if (!mkdtemp(name.data())) throw std::runtime_error("Cannot create " + name);
-  root_ = name;
-  // The blank and the capital are there on purpose.
-  folders_ = {.data = root_ / "My Saves", .disc = KRAV_BUILD "/lib/krav"};
+  return name;
+}
+
+}  // namespace
+
+// The blank and the capital are there on purpose.
+Sandbox::Sandbox()
+    : root_(NewFolder()), folders_{.data = root_ / "My Saves", .disc = KRAV_BUILD "/lib/krav"} {
   fs::create_directory(folders_.data);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/drives.h"
+#include "services/files.h"
 
 namespace krav {
 
@@ -22,6 +22,8 @@ class Sandbox {
   bool has(std::string_view name) const;
   std::string Read(std::string_view name) const;
   void Write(std::string_view name, std::string_view bytes) const;
+  // For the game's own readers and writers, with player 1 selected.
+  Files& files() const { return files_; }
 
   // Files of the disc, such as "pictures/cards.img". The sandbox gets a disc of its own first.
   void RemoveFromDisc(std::string_view name);
@@ -30,6 +32,9 @@ class Sandbox {
  private:
   std::filesystem::path root_;
   HostFolders folders_;
+  const Drives drives_{folders_};
+  const ChainState state_ = {.dataDir = std::string(kDataDirectory), .playerNumber = 1};
+  mutable Files files_{drives_, state_};
 };
 
 }  // namespace krav

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "support/missing_sound.h"
+#include "support/selector.h"
 
 namespace krav {
 namespace {
@@ -11,13 +12,7 @@ namespace {
 constexpr int kButtonLabelY = 227;
 constexpr int kEndlessHand = 500;
 
-// On the amount selector.
-constexpr Point kMinimum = {20, 56};
-constexpr Point kMaximum = {56, 56};
-constexpr Point kMinus = {85, 56};
-constexpr Point kPlus = {106, 56};
-constexpr Point kOk = {160, 56};
-constexpr Point kCancel = {160, 35};
+using namespace selector;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/poker/starting_hand.h"
+#include "support/selector.h"
 
 namespace krav {
 namespace {
@@ -12,9 +13,6 @@ constexpr int kEndless = 20'000;  // answers
 
 constexpr Point kAnywhere = {320, 300};
 constexpr Point kHeldCards[] = {{330, 255}, {350, 255}};
-// On the amount selector.
-constexpr Point kMaximum = {306, 226};
-constexpr Point kOk = {410, 226};
 
 }  // namespace
 
@@ -60,8 +58,8 @@ void TournamentBot::Answer() {
   }
   if (offers("Fold") || offers("Check")) return PlayCards();
   if (!game_.drew("amt")) return Click(kAnywhere);
-  Click(kMaximum);
-  if (game_.running()) Click(kOk);
+  Click(selector::PlaceOf(game_, selector::kMaximum));
+  if (game_.running()) Click(selector::PlaceOf(game_, selector::kOk));
 }
 
 void TournamentBot::PlayCards() {

@@ -13,14 +13,14 @@ TournamentFiles::TournamentFiles() {
   WriteSavedBankroll(files(), kBankroll);
 }
 
-void TournamentFiles::RigDeckFor(Seat winner) {
+void RigDeckFor(const Sandbox& sandbox, Seat winner) {
   const Cards aces = CardsOf("AS AH");
   const Cards boardWithBurns = CardsOf("KH AD AC KS KD 9H KC 4D");
   Cards deck = Deck().Deal(kCardsInDeck);
   std::erase_if(
       deck, [&](Card card) { return std::ranges::count(Joined(aces, boardWithBurns), card) > 0; });
 
-  const TournamentState now = event();
+  const TournamentState now = ReadTournamentState(sandbox.files());
   const auto before = std::count_if(now.stacks.begin(), now.stacks.begin() + winner - 1,
                                     [](Money stack) { return stack > 0; });
   deck.insert(deck.begin() + 2 * before, aces.begin(), aces.end());
@@ -29,7 +29,7 @@ void TournamentFiles::RigDeckFor(Seat winner) {
 
   std::string lines;
   for (const Card card : deck) lines += card.code() + "\r\n";
-  sandbox().Write("CARDSIN.TXT", lines);
+  sandbox.Write("CARDSIN.TXT", lines);
 }
 
 }  // namespace krav

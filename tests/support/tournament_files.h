@@ -6,6 +6,10 @@
 
 namespace krav {
 
+// Presets the championship's deck so that this seat makes four aces, as long as no player joins or
+// leaves the table of the saved event.
+void RigDeckFor(const Sandbox& sandbox, Seat winner);
+
 class TournamentFiles {
  public:
   static constexpr std::int32_t kBankroll = 12'000;
@@ -14,22 +18,15 @@ class TournamentFiles {
   TournamentFiles();
 
   Sandbox& sandbox() { return sandbox_; }
-  Files& files() { return files_; }
+  Files& files() const { return sandbox_.files(); }
 
-  TournamentState event() const { return ReadTournamentState(files_); }
+  TournamentState event() const { return ReadTournamentState(files()); }
   void SetEvent(const TournamentState& event) { WriteTournamentState(files(), event); }
-  TournamentState satellite() const { return qualifr::ReadSatelliteState(files_).value(); }
+  TournamentState satellite() const { return qualifr::ReadSatelliteState(files()).value(); }
   void SetSatellite(const TournamentState& state) { qualifr::WriteSatelliteState(files(), state); }
-
-  // Presets the championship's deck so that this seat makes four aces, as long as no player joins
-  // or leaves the table.
-  void RigDeckFor(Seat winner);
 
  private:
   Sandbox sandbox_;
-  const Drives drives_{sandbox_.folders()};
-  const ChainState state_ = {.dataDir = std::string(kDataDirectory), .playerNumber = 1};
-  Files files_{drives_, state_};
 };
 
 }  // namespace krav

@@ -22,7 +22,7 @@ inline std::string BankrollBytes(std::int32_t bankroll) { return LittleEndian(ba
 // The extensions of those that exist, as in "gam tim br ltr".
 inline std::string TripFiles(const Sandbox& sandbox) {
   std::string found;
-  for (const std::string extension : {"gam", "tim", "br", "ltr"}) {
+  for (const std::string extension : {"gam", "tim", "br", "ltr", "sat", "wce"}) {
     if (sandbox.has("player1." + extension)) found += (found.empty() ? "" : " ") + extension;
   }
   return found;

@@ -6,8 +6,7 @@
 #include <csignal>
 
 #include "services/services.h"
-#include "support/process.h"
-#include "support/sandbox.h"
+#include "window/real_game.h"
 
 namespace krav {
 namespace {
@@ -16,11 +15,6 @@ using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
 const std::string kFindWindow = "xdotool search --sync --name 'Tarravel of Poker' ";
-
-std::string GameIn(const Sandbox& sandbox) {
-  return "env SDL_AUDIODRIVER=dummy KRAV_DATA=" + Quoted(sandbox.folders().data) + " " +
-         Quoted(KRAV_BUILD "/bin/krav");
-}
 
 TEST(Window, ClicksAndKeysArriveWhateverItsSize) {
   const VirtualDisplay display;

@@ -40,6 +40,10 @@ std::string PlayerRecord::fullName() const {
   return firstName + (nickname.empty() ? " " : " \"" + nickname + "\" ") + lastName;
 }
 
+std::string PlayerRecord::home() const {
+  return city + (city.empty() || state.empty() ? "" : ", ") + state;
+}
+
 std::vector<PlayerRecord> ReadPlayers(const Files& files) {
   const std::string path = ListPath(files);
   if (!files.FileExists(path)) return {};

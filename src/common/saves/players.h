@@ -23,6 +23,8 @@ struct PlayerRecord {
   bool female() const { return sex == "F"; }
   // With the nickname, if there is one, in quotes between the two names.
   std::string fullName() const;
+  // As in "Reno, Nevada". The form lets a player leave out either or both.
+  std::string home() const;
 
   friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
 };

@@ -30,8 +30,9 @@ void ShowClosingPage(Services& services, const PlayerRecord& player) {
   DrawEndingBackdrop(screen);
   screen.DrawSprite(services.LoadImage("farewell"), {});
   CentredText(screen, player.firstName + " " + player.lastName, kNameRow, {Colour::Yellow, kWine});
+  const std::string home = player.home().empty() ? "home" : "to " + player.home();
   const std::pair<int, std::string> lines[] = {
-      {12, "Immediately upon your return to " + player.city + ", " + player.state + ","},
+      {12, "Immediately upon your return " + home + ","},
       {14, "you wisely invested all but $1OO,OOO of your " + FormatMoney(services.state.bankroll) +
                " bankroll."},
       {18, "See you at the next Tarravel of Poker"},

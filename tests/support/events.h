@@ -32,4 +32,9 @@ inline TournamentState AtEndOfLevel(TournamentState event) {
   return event;
 }
 
+// Heads-up, with the opponent all in on the ante.
+inline TournamentState LastHand(int level = 14) {
+  return With(With(EventAt(Stage::FinalDay, 2, 401, level), {2, 3, 4, 6, 7, 8, 9}, 0), {1}, 1'000);
+}
+
 }  // namespace krav

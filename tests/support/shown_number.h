@@ -1,0 +1,16 @@
+// Reading a number back from the screen.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+namespace krav {
+
+// The first number in a text, with the letter O read as a zero.
+inline int NumberIn(std::string text) {
+  std::ranges::replace(text, 'O', '0');
+  std::erase(text, ',');
+  return std::stoi(text.substr(text.find_first_of("0123456789")));
+}
+
+}  // namespace krav

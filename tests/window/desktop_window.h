@@ -1,0 +1,36 @@
+// Another process's window, as the desktop knows it. Xlib's names clash with the game's, so they
+// stay behind this header.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace krav {
+
+class DesktopWindow {
+ public:
+  // Waits for a window whose title contains `title` to appear, and throws if none does.
+  explicit DesktopWindow(std::string_view title);
+  ~DesktopWindow();
+
+  // On the desktop.
+  Rect area() const { return area_; }
+  // Row by row, as 0xRRGGBB.
+  std::vector<std::uint32_t> Pixels() const;
+  // As a window manager does when the close button is pressed.
+  void AskToClose() const;
+
+ private:
+  struct Connection;
+
+  bool Find(std::string_view title);
+
+  std::unique_ptr<Connection> x_;
+  Rect area_;
+};
+
+}  // namespace krav
