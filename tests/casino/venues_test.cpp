@@ -1,7 +1,7 @@
 #include "casino/hotel_fixture.h"
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
-#include "support/tournament_bot.h"
+#include "support/poker_bot.h"
 
 namespace krav::casino {
 namespace {
@@ -172,7 +172,7 @@ TEST_F(Venues, AHandOfHoldemIsSettledOnTheWayBack) {
   trip->Use(kPokerRoom);
   trip->Choose("Texas Hold'em");
   trip->Choose("$1O-$2O");
-  TournamentBot(*game, TournamentBot::Style::Calls).PlayHand();
+  PokerBot(*game, PokerBot::Style::Calls).PlayHand();
   game->Command("ticks " + std::to_string(18 * 3'600));
   trip->Choose("Cash in");
 

@@ -1,13 +1,13 @@
 // The championship, played through the real programs.
-#include "support/events.h"
 #include "in_a_tournament.h"
+#include "support/events.h"
 #include "support/hub_trip.h"
 
 namespace krav {
 namespace {
 
 using enum Stage;
-using enum TournamentBot::Style;
+using enum PokerBot::Style;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -127,7 +127,7 @@ class Milestones : public testing::TestWithParam<Step> {
 TEST_P(Milestones, AreMarkedOnce) {
   Prepare();
   Playthrough game(saved.sandbox(), {.start = "grandtbl"});
-  TournamentBot bot(game, Calls);
+  PokerBot bot(game, Calls);
   // After most interludes the table deals at once, so it is the file that tells how far it got.
   bot.PlayUntil([&] {
     return game.program() == "grandtbl" && saved.event().handsPlayed == step.handsPlayed &&
@@ -150,7 +150,7 @@ TEST_P(Milestones, AreWhollyAheadOrBehindWheneverTheWindowIsClosed) {
     Prepare();
     Playthrough game(saved.sandbox(), {.start = "grandtbl"},
                      {"after " + std::to_string(tick) + " close"});
-    TournamentBot(game, Calls).PlayUntil([&] {
+    PokerBot(game, Calls).PlayUntil([&] {
       return game.saw("Deal") || game.programs().size() > step.interludes.size() + 1;
     });
     if (game.running()) game.Close();
@@ -179,7 +179,7 @@ TEST_F(Championship, APlayerWhoOnlyFoldsLastsIntoTheSecondDayAndIsPaidForThePlac
   HubTrip trip(game);
   trip.Use(hotspot::kChampionship);
   trip.Choose("Enter tournament");
-  TournamentBot bot(game, Folds);
+  PokerBot bot(game, Folds);
   bot.PlayUntil([&] { return game.saw("You finished"); });
   const int place = saved.event().playersLeft + 1;
   bot.PlayToTheEnd();
@@ -193,7 +193,7 @@ TEST_F(Championship, ABustOnTheBubbleIsNotPaidAndSeesNoSecondDay) {
   saved.SetEvent(With(EventAt(FirstDay, 37, 119, 4), {kHumanSeat}, 25));
   RigDeckFor(saved.sandbox(), 3);
   Playthrough& game = Start("grandtbl");
-  TournamentBot(game, Calls).PlayToTheEnd();
+  PokerBot(game, Calls).PlayToTheEnd();
   EXPECT_THAT(game.programs(), ElementsAre("grandtbl", "status", "casino"));
   EXPECT_TRUE(game.saw("Lost     : $1O,OOO"));
   ExpectSettled(GameCode::Championship, -10'000);
@@ -203,7 +203,7 @@ TEST_F(Championship, TheMoneyIsAnnouncedAndABustAfterItIsPaid) {
   saved.SetEvent(With(EventAt(SecondDay, 37, 175, 6), {kHumanSeat}, 150));
   RigDeckFor(saved.sandbox(), 3);
   Playthrough& game = Start("grandtbl");
-  TournamentBot bot(game, Folds);
+  PokerBot bot(game, Folds);
   bot.PlayHand();
   EXPECT_EQ(bot.timesSeen("all in the money"), 1);
   EXPECT_EQ(bot.timesSeen("|Deal|"), 0);
@@ -218,7 +218,7 @@ TEST_F(Championship, BothChipRacesTakeTheSmallestChipOutOfPlay) {
     Start("grandtbl").Close();  // on the banner, which is no way round the race
 
     Playthrough& game = Start("grandtbl");
-    TournamentBot bot(game, Folds);
+    PokerBot bot(game, Folds);
     bot.PlayHand();
     const TournamentState event = saved.event();
     EXPECT_THAT(game.programs(), ElementsAre("grandtbl", "colorup", "grandtbl"));
@@ -232,7 +232,7 @@ TEST_F(Championship, TheTitleIsWonWithTheAnnouncerCallingTheCards) {
   saved.SetEvent(LastHand());
   RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
-  TournamentBot bot(game, Calls);
+  PokerBot bot(game, Calls);
   bot.PlayHand();
   EXPECT_EQ(game.program(), "champ");
   EXPECT_EQ(bot.timesSeen("Turn 'em over"), 1);
@@ -248,9 +248,9 @@ TEST_F(Championship, ATitleIsKeptIfTheWindowIsClosedOnTheWinningHand) {
   saved.SetEvent(LastHand());
   RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
-  TournamentBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
+  PokerBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
 
-  TournamentBot bot(Resume(), Calls);
+  PokerBot bot(Resume(), Calls);
   bot.PlayToTheEnd();
   EXPECT_EQ(bot.timesSeen(" Wins "), 0);
   ExpectSettled(GameCode::Championship, 990'000);
@@ -260,9 +260,9 @@ TEST_F(Championship, ABustCannotBeUndoneByClosingTheWindow) {
   saved.SetEvent(With(With(LastHand(), {1}, 2'000'000), {kHumanSeat}, 1'000));
   RigDeckFor(saved.sandbox(), 1);
   Playthrough& game = Start("grandtbl");
-  TournamentBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
+  PokerBot(game, Calls).PlayUntil([&] { return game.saw(" Wins "); });
 
-  TournamentBot bot(Resume(), Calls);
+  PokerBot bot(Resume(), Calls);
   bot.PlayToTheEnd();
   EXPECT_EQ(bot.timesSeen("You finished in 2nd place"), 1);
   ExpectSettled(GameCode::Championship, 396'000);
@@ -270,7 +270,7 @@ TEST_F(Championship, ABustCannotBeUndoneByClosingTheWindow) {
 
 TEST_F(Championship, AHumanLeftAloneIsChampionOnlyIfNobodyPlaysElsewhere) {
   saved.SetEvent(With(EventAt(ThirdDay, 11, 250, 9), {1, 2, 3, 4, 6, 7, 8, 9}, 0));
-  TournamentBot bot(Start("status"), Folds);
+  PokerBot bot(Start("status"), Folds);
   bot.Choose("Play");
   bot.Choose("Deal");
   EXPECT_EQ(bot.timesSeen("Player in"), 5);
@@ -279,7 +279,7 @@ TEST_F(Championship, AHumanLeftAloneIsChampionOnlyIfNobodyPlaysElsewhere) {
   // The opponent's last two chips are raced off.
   saved.SetEvent(With(AtEndOfLevel(LastHand(10)), {1}, 200));
   Playthrough& game = Start("grandtbl");
-  TournamentBot(game, Folds).PlayToTheEnd();
+  PokerBot(game, Folds).PlayToTheEnd();
   EXPECT_THAT(game.programs(), testing::IsSupersetOf({"colorup", "champ"}));
   ExpectSettled(GameCode::Championship, 990'000);
 }
@@ -294,7 +294,7 @@ TEST_F(Championship, TheHumanRaisesInWholeChipsAndIsRememberedForIt) {
   RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
   EXPECT_TRUE(game.saw("No small blind") && game.saw("($4,OOO to you.)"));
-  TournamentBot bot(game, Calls);
+  PokerBot bot(game, Calls);
   bot.Choose("Raise");
   selector::Press(game, {selector::kPlus, selector::kOk});
   EXPECT_TRUE(game.saw(" Raise $4,5OO "));
@@ -307,7 +307,7 @@ TEST_F(Championship, TheHumanRaisesInWholeChipsAndIsRememberedForIt) {
 TEST_F(Championship, ABreakAndAVisitToTheStandingsResumeTheSameTable) {
   saved.SetEvent(EventAt(FirstDay, 150, 70, 3));
   Playthrough& game = Start("grandtbl");
-  TournamentBot bot(game, Folds);
+  PokerBot bot(game, Folds);
   bot.PlayHand();
   const TournamentState afterHand = saved.event();
   bot.Choose("Status");
@@ -316,7 +316,7 @@ TEST_F(Championship, ABreakAndAVisitToTheStandingsResumeTheSameTable) {
   EXPECT_EQ(game.status(), 0);
   EXPECT_EQ(bot.timesSeen("5 Minute break"), 1);
 
-  TournamentBot resumed(Resume(), Folds);
+  PokerBot resumed(Resume(), Folds);
   resumed.Choose("Play");
   EXPECT_EQ(saved.event(), afterHand);
   resumed.PlayHand();
@@ -336,7 +336,7 @@ TEST_F(Championship, ABadPresetDeckIsNamedOnceAndShuffledInstead) {
   for (const auto& [bytes, fault] : cases) {
     saved.sandbox().WriteToDisc("cardsin.txt", bytes);
     Playthrough& game = Start("grandtbl");
-    TournamentBot bot(game, Folds);
+    PokerBot bot(game, Folds);
     bot.PlayHand();
     bot.PlayHand();
     EXPECT_EQ(bot.timesSeen("CARDSIN.TXT: " + fault), 1);
@@ -349,7 +349,7 @@ TEST_F(Championship, AMissingProgramLosesNothing) {
   saved.SetEvent(LastHand());
   RigDeckFor(saved.sandbox(), kHumanSeat);
   Playthrough& game = Start("grandtbl");
-  TournamentBot(game, Calls).PlayToTheEnd();
+  PokerBot(game, Calls).PlayToTheEnd();
   EXPECT_NE(game.status(), 0);
   EXPECT_TRUE(saved.event().humanIsAlone());
 }

@@ -1,13 +1,13 @@
 // The satellite, played through the real programs.
-#include "support/events.h"
 #include "in_a_tournament.h"
+#include "support/events.h"
 #include "support/hub_trip.h"
 #include "support/trip_files.h"
 
 namespace krav {
 namespace {
 
-using enum TournamentBot::Style;
+using enum PokerBot::Style;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -16,7 +16,7 @@ using Satellite = InATournament;
 TEST_F(Satellite, APlayerWhoOnlyFoldsSeesTheBlindsRiseAndLosesTheFee) {
   Playthrough& game = Start("casino");
   HubTrip(game).Use(hotspot::kSatellite);
-  TournamentBot bot(game, Folds);
+  PokerBot bot(game, Folds);
   bot.PlayToTheEnd();
   EXPECT_THAT(bot.transcript(),
               testing::ContainsRegex("FOR .2,OOO CHIPS.*25 & .5O Blinds.*5O & .1OO "
@@ -30,7 +30,7 @@ TEST_F(Satellite, AWinIsPaidOnceEvenIfTheWindowIsClosedOnIt) {
   saved.SetSatellite(With(EventAt(Stage::FirstDay, 9, 50, 2, 0), {kHumanSeat}, 17'975));
   saved.SetSatellite(With(saved.satellite(), {7}, 25));
   Playthrough& game = Start("qualifr");
-  TournamentBot(game, Calls).PlayUntil([&] { return saved.satellite().humanIsAlone(); });
+  PokerBot(game, Calls).PlayUntil([&] { return saved.satellite().humanIsAlone(); });
   EXPECT_EQ(game.program(), "qualifr");
 
   Playthrough& resumed = Resume();
@@ -50,7 +50,7 @@ TEST_F(Satellite, DecliningCostsNothing) {
 
 TEST_F(Satellite, ABreakResumesTheSameTableInANewRun) {
   Playthrough& game = Start("qualifr");
-  TournamentBot bot(game, Folds);
+  PokerBot bot(game, Folds);
   bot.PlayHand();
   bot.Choose("Break");
   EXPECT_EQ(game.status(), 0);
@@ -61,7 +61,7 @@ TEST_F(Satellite, ABreakResumesTheSameTableInANewRun) {
 
   Resume().Close();  // in the middle of the second hand
   EXPECT_EQ(saved.satellite(), left);
-  TournamentBot resumed(Resume(), Folds);
+  PokerBot resumed(Resume(), Folds);
   resumed.PlayHand();
   EXPECT_EQ(resumed.timesSeen("buy-in"), 0);
   EXPECT_EQ(saved.satellite().buttonSeat, 1);

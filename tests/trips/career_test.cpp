@@ -6,8 +6,8 @@
 #include "attractions/video/layout.h"
 #include "common/text/money_text.h"
 #include "support/events.h"
+#include "support/poker_bot.h"
 #include "support/selector.h"
-#include "support/tournament_bot.h"
 #include "support/tournament_files.h"
 #include "trips/gambler.h"
 
@@ -17,14 +17,14 @@ namespace {
 using namespace std::chrono_literals;
 using namespace hotspot;
 using enum Stage;
-using enum TournamentBot::Style;
+using enum PokerBot::Style;
 
 constexpr Hotspot kOmnibookInShop = {Location::Shop, {119, 90}};
 constexpr Hotspot kOmnibookOnBed = {Location::Room, {83, 110}};
 
 void PlayAHandOf(Gambler& ada, std::string_view name, GameCode code) {
   ada.Use(kPokerRoom, {name, "$1O-$2O"});
-  TournamentBot(ada.game(), Calls).PlayHand();
+  PokerBot(ada.game(), Calls).PlayHand();
   ada.Linger(30min);
   ada.game().ClickText("Cash in");
   EXPECT_NE(ada.CollectResult(code), 0);
@@ -99,7 +99,7 @@ void AWeekendOfEverything(Gambler& ada) {
 
 // A tournament is long, so the player takes a break and comes back to a later part of it.
 void TakeABreak(Gambler& ada) {
-  TournamentBot bot(ada.game(), Folds);
+  PokerBot bot(ada.game(), Folds);
   bot.PlayUntil([&] { return ada.game().saw("New deck"); });
   bot.Choose("Break");
 }
@@ -112,7 +112,7 @@ void WinASatellite(Gambler& ada) {
   qualifr::WriteSatelliteState(
       ada.files(), With(With(EventAt(FirstDay, 9, 50, 2, 0), {kHumanSeat}, 17'975), {7}, 25));
   ada.Resume();
-  TournamentBot(ada.game(), Calls).PlayToTheEnd();
+  PokerBot(ada.game(), Calls).PlayToTheEnd();
   EXPECT_EQ(ada.CollectResult(GameCode::Satellite), 10'000 - 1'125);
 }
 
@@ -121,7 +121,7 @@ void PlayTheHandAt(Gambler& ada, const TournamentState& event) {
   WriteTournamentState(ada.files(), event);
   RigDeckFor(ada.sandbox(), kHumanSeat);
   ada.Resume();
-  TournamentBot bot(ada.game(), Calls);
+  PokerBot bot(ada.game(), Calls);
   bot.Choose("Play");
   bot.PlayHand();
 }
@@ -150,7 +150,7 @@ void TheWorldTitle(Gambler& ada) {
 
   PlayTheHandAt(ada, LastHand());
   EXPECT_TRUE(ada.game().saw("World Champion of Poker"));
-  TournamentBot(ada.game(), Calls).PlayToTheEnd();
+  PokerBot(ada.game(), Calls).PlayToTheEnd();
   ada.Enter(GameCode::Championship, 1'000'000 - 10'000);
   ada.ExpectRunToLeave("br ltr");
   EXPECT_TRUE(ReadLifetimeFlags(ada.files()).championFlag);

@@ -1,7 +1,7 @@
 // The trips that end at the side of the road, and the fresh start after each.
 #include <gmock/gmock.h>
 
-#include "support/tournament_bot.h"
+#include "support/poker_bot.h"
 #include "trips/gambler.h"
 
 namespace krav {
@@ -46,7 +46,7 @@ TEST_F(HardLuck, StrandedWithoutATicketSheStillHasHerMoney) {
 TEST_F(HardLuck, BrokeOnceTheTicketAndTheWatchHaveGoneTheWayOfTheCash) {
   const auto loseEverything = [&](Hotspot room, std::string_view limits) {
     ada.Use(room, {"Texas Hold'em", limits});
-    TournamentBot(ada.game(), TournamentBot::Style::Calls).PlayToTheEnd();
+    PokerBot(ada.game(), PokerBot::Style::Calls).PlayToTheEnd();
     ada.CollectResult(GameCode::Holdem);
     EXPECT_EQ(ada.money, 0);
   };

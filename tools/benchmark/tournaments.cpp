@@ -1,7 +1,7 @@
 // Whole championships and satellites through the real programs, drawing and saving included, on the
 // virtual clock.
 #include "benchmark/benchmark.h"
-#include "support/tournament_bot.h"
+#include "support/poker_bot.h"
 #include "support/tournament_files.h"
 
 namespace krav::benchmark {
@@ -10,7 +10,7 @@ namespace {
 constexpr int kEvents = 100;
 constexpr Money kHeadStart = 400'000;
 
-using Style = TournamentBot::Style;
+using Style = PokerBot::Style;
 
 struct Tally {
   int ended = 0;
@@ -22,7 +22,7 @@ struct Tally {
 // A tournament that stalls is thrown by the bot.
 void Play(TournamentFiles& saved, const RunOptions& options, Style style, Tally& tally) {
   Playthrough game(saved.sandbox(), options);
-  TournamentBot bot(game, style);
+  PokerBot bot(game, style);
   bot.PlayToTheEnd();
   if (!saved.sandbox().has("player1.wce") && !saved.sandbox().has("player1.sat")) ++tally.ended;
   if (bot.timesSeen("Champion of Poker") + bot.timesSeen("Won      : $8,875") > 0) ++tally.won;

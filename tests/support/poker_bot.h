@@ -1,4 +1,5 @@
-// A player who sees a satellite or a championship through, interludes and all.
+// A player with a fixed style, who sees a hand through at any table, or a whole tournament with its
+// interludes.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,7 @@
 
 namespace krav {
 
-class TournamentBot {
+class PokerBot {
  public:
   enum class Style {
     Folds,  // or checks
@@ -19,7 +20,7 @@ class TournamentBot {
     Picky,  // shoves any playable hand, but only the best over a raise
   };
 
-  TournamentBot(Playthrough& game, Style style);
+  PokerBot(Playthrough& game, Style style);
 
   // Answers every wait until `done` holds or the run ends. Throws if that seems never to happen.
   void PlayUntil(const std::function<bool()>& done);

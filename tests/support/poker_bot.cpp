@@ -1,4 +1,4 @@
-#include "support/tournament_bot.h"
+#include "support/poker_bot.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,34 +16,32 @@ constexpr Point kHeldCards[] = {{330, 255}, {350, 255}};
 
 }  // namespace
 
-TournamentBot::TournamentBot(Playthrough& game, Style style) : game_(game), style_(style) {
-  Look();
-}
+PokerBot::PokerBot(Playthrough& game, Style style) : game_(game), style_(style) { Look(); }
 
-void TournamentBot::PlayUntil(const std::function<bool()>& done) {
+void PokerBot::PlayUntil(const std::function<bool()>& done) {
   for (int answers = 0; game_.running() && !done(); ++answers) {
-    if (answers == kEndless) throw std::runtime_error("The tournament has stalled");
+    if (answers == kEndless) throw std::runtime_error("The game has stalled");
     Answer();
   }
 }
 
-void TournamentBot::PlayHand() {
+void PokerBot::PlayHand() {
   Answer();
   PlayUntil([this] { return offers("Deal") || !isAtTable(); });
 }
 
-void TournamentBot::PlayToTheEnd() {
+void PokerBot::PlayToTheEnd() {
   PlayUntil([this] { return game_.program() == "casino"; });
 }
 
-void TournamentBot::Choose(std::string_view label) {
+void PokerBot::Choose(std::string_view label) {
   const auto button = std::ranges::find(game_.happenings(), label, &Happening::name);
   if (button == game_.happenings().end())
     throw std::logic_error(std::string(label) + " is not on offer");
   Click(button->at + Point{1, 1});
 }
 
-int TournamentBot::timesSeen(std::string_view part) const {
+int PokerBot::timesSeen(std::string_view part) const {
   int times = 0;
   for (auto at = transcript_.find(part); at != std::string::npos;
        at = transcript_.find(part, at + 1)) {
@@ -52,7 +50,7 @@ int TournamentBot::timesSeen(std::string_view part) const {
   return times;
 }
 
-void TournamentBot::Answer() {
+void PokerBot::Answer() {
   for (const std::string_view label : {"Deal", "Play", "Quit", "Go home"}) {
     if (offers(label)) return Choose(label);
   }
@@ -62,7 +60,7 @@ void TournamentBot::Answer() {
   if (game_.running()) Click(selector::PlaceOf(game_, selector::kOk));
 }
 
-void TournamentBot::PlayCards() {
+void PokerBot::PlayCards() {
   const bool raised = game_.saw(" Raise $");
   const bool good = ClassifyStartingHand(held_[0], held_[1]).group <= (raised ? 2 : 8);
   const bool shoves = style_ == Style::Shoves || (style_ == Style::Picky && good);
@@ -71,12 +69,12 @@ void TournamentBot::PlayCards() {
   Choose(shoves || style_ == Style::Calls ? "Call" : "Fold");
 }
 
-void TournamentBot::Click(Point at) {
+void PokerBot::Click(Point at) {
   game_.Click(at);
   Look();
 }
 
-void TournamentBot::Look() {
+void PokerBot::Look() {
   for (const Happening& happening : game_.happenings()) {
     if (happening.kind == Happening::Kind::Text) transcript_ += happening.name + "|";
     if (happening.name != "cards" || happening.record > kCardsInDeck) continue;
@@ -86,11 +84,11 @@ void TournamentBot::Look() {
   }
 }
 
-bool TournamentBot::offers(std::string_view label) const {
+bool PokerBot::offers(std::string_view label) const {
   return std::ranges::count(game_.happenings(), label, &Happening::name) > 0;
 }
 
-bool TournamentBot::isAtTable() const {
+bool PokerBot::isAtTable() const {
   const std::string& program = game_.program();
   return program != "status" && program != "champ" && program != "casino";
 }
