@@ -9,10 +9,13 @@
 #include "common/saves/lifetime.h"
 #include "hard_use/mid_trip.h"
 #include "hard_use/monkey.h"
+#include "support/poker_bot.h"
+#include "support/tournament_files.h"
 
 namespace krav {
 namespace {
 
+using enum PokerBot::Style;
 using Step = std::function<void(const Sandbox&)>;
 using Stopwatch = std::chrono::steady_clock;
 
@@ -56,7 +59,8 @@ GameTotal ChampionshipTotal(Playthrough& game) {
 
 TEST(Killed, APlacesPrizeIsPaidExactlyOnce) {
   const auto prepare = [](const Sandbox& sandbox) {
-    WriteTournamentState(sandbox.files(), With(EventAt(Stage::ThirdDay, 8, 300, 11), {kHumanSeat}, 0));
+    WriteTournamentState(sandbox.files(),
+                         With(EventAt(Stage::ThirdDay, 8, 300, 11), {kHumanSeat}, 0));
   };
   const auto collect = [](Playthrough& game) { game.ClickText("Quit"); };
   KillAgainAndAgain(prepare, Resume, collect, [&](const Sandbox& sandbox) {
@@ -68,19 +72,50 @@ TEST(Killed, APlacesPrizeIsPaidExactlyOnce) {
   });
 }
 
-TEST(Killed, TheTitleIsSettledWhollyOrNotAtAll) {
+TEST(Killed, TheTitleIsPaidExactlyOnce) {
   const auto prepare = [](const Sandbox& sandbox) {
-    sandbox.Write("tempfile", NumberLines({52, 39}));
+    WriteTournamentState(sandbox.files(), LastHand());
+    RigDeckFor(sandbox, kHumanSeat);
   };
   const auto start = [](const Sandbox& sandbox) {
-    return std::make_unique<Playthrough>(sandbox, RunOptions{.start = "champ"});
+    auto game = Resume(sandbox);
+    PokerBot(*game, Calls).PlayUntil([&] { return game->saw(" Wins "); });
+    return game;
   };
-  KillAgainAndAgain(prepare, start, &Playthrough::Close, [](const Sandbox& sandbox) {
+  const auto celebrate = [](Playthrough& game) {
+    PokerBot(game, Calls).PlayUntil([&] { return game.program() == "champ"; });
+    game.Close();
+  };
+  KillAgainAndAgain(prepare, start, celebrate, [&](const Sandbox& sandbox) {
+    const auto game = Resume(sandbox);
+    if (game->program() == "status") celebrate(*game);
+    EXPECT_EQ(game->complaints(), "");
+    EXPECT_EQ(game->state().bankroll, kSavedBankroll + 990'000);
+    EXPECT_EQ(ChampionshipTotal(*game).wonLost, 990'000);
+    EXPECT_TRUE(ReadLifetimeFlags(sandbox.files()).championFlag);
+    EXPECT_FALSE(sandbox.has("player1.wce"));
+  });
+}
+
+TEST(Killed, TheSatellitesSeatIsPaidExactlyOnce) {
+  const auto prepare = [](const Sandbox& sandbox) {
+    const TournamentState empty = EventAt(Stage::FirstDay, 9, 50, 2, 0);
+    qualifr::WriteSatelliteState(sandbox.files(), With(With(empty, {kHumanSeat}, 17'975), {7}, 25));
+  };
+  const auto start = [](const Sandbox& sandbox) {
+    auto game = Resume(sandbox);
+    PokerBot(*game, Calls).PlayUntil([&] {
+      return qualifr::ReadSatelliteState(sandbox.files()).value().humanIsAlone();
+    });
+    return game;
+  };
+  const auto collect = [](Playthrough& game) { PokerBot(game, Calls).PlayToTheEnd(); };
+  KillAgainAndAgain(prepare, start, collect, [](const Sandbox& sandbox) {
     const auto game = Resume(sandbox);
     EXPECT_EQ(game->complaints(), "");
-    const bool champion = ReadLifetimeFlags(game->services().files).championFlag;
-    EXPECT_EQ(game->state().bankroll, kSavedBankroll + (champion ? 990'000 : 0));
-    EXPECT_EQ(ChampionshipTotal(*game).wonLost, champion ? 990'000 : 0);
+    EXPECT_EQ(game->state().bankroll, kSavedBankroll + 8'875);
+    EXPECT_LE(ReadLifetimeTotals(sandbox.files())[GameCode::Satellite].timeOrEntries, 1);
+    EXPECT_FALSE(sandbox.has("player1.sat"));
   });
 }
 

@@ -11,105 +11,70 @@ using enum PokerBot::Style;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// The stage, the players left, the hands played, the dealer and the players at the table.
+using Landmarks = std::tuple<Stage, int, int, std::string, int>;
+
+Landmarks LandmarksOf(const TournamentState& event) {
+  return {event.stage, event.playersLeft, event.handsPlayed, event.dealerName,
+          event.playersAtTable()};
+}
+
 // One hand, which the human wins, and what it leads to.
 struct Step {
   std::string name;
   TournamentState before;
   std::string said;
   std::vector<std::string> interludes;
-  // Of the event, once the interludes are over.
-  Stage stage;
-  int playersLeft;
-  int handsPlayed;
-  std::string dealerName;
-  int playersAtTable = kMaxSeats;
+  Landmarks reached;  // once the interludes are over
 };
 
 void PrintTo(const Step& step, std::ostream* out) { *out << step.name; }
 
 // A seat with no more than the ante is all in, and out after the hand.
 const Step kSteps[] = {
-    {"NewDealer",
-     EventAt(FirstDay, 200, 20, 1),
-     "Good luck players",
-     {},
-     FirstDay,
-     199,
-     21,
-     "Charles"},
-    {"NewLevel",
-     AtEndOfLevel(EventAt(FirstDay, 130, 90, 3)),
-     "| $25 Ante  $1OO & $2OO Blinds |",
-     {},
-     FirstDay,
-     129,
-     91,
-     "George"},
-    {"SecondDay",
-     EventAt(FirstDay, 90, 119, 4),
-     "to the second day",
-     {"dayseats"},
-     SecondDay,
-     90,
-     121,
-     "Charles"},
-    {"HumanMoves",
-     EventAt(SecondDay, 50, 159, 6),
-     "High card moves",
-     {"reseat"},
-     SecondDay,
-     50,
-     160,
-     "Charles"},
-    {"BigStackMoves",
-     With(EventAt(SecondDay, 60, 141, 5), {2}, 900'000),
-     "We need a player",
-     {"shiftone"},
-     SecondDay,
-     59,
-     142,
-     "George",
-     8},
-    {"ThirdDay",
-     With(EventAt(SecondDay, 29, 190, 7), {2}, 100),
-     "to the third day",
-     {"dayseats"},
-     ThirdDay,
-     26,
-     192,
-     "Charles"},
-    {"FinalTable",
-     With(EventAt(ThirdDay, 12, 250, 9), {2}, 300),
-     "All remaining players",
-     {"dayseats"},
-     ThirdDay,
-     9,
-     252,
-     "Charles"},
-    {"FinalDay",
-     With(EventAt(ThirdDay, 9, 310, 11), {1, 2, 3}, 500),
-     " You made the",
-     {"intro", "dayseats"},
-     FinalDay,
-     6,
-     312,
-     "Charles",
-     6},
-    {"HeadsUp",
-     With(With(EventAt(FinalDay, 3, 350, 12), {1, 2, 3, 4, 8, 9}, 0), {6}, 500),
-     " made it to heads up ",
-     {},
-     FinalDay,
-     2,
-     351,
-     "George",
-     2},
+    {.name = "NewDealer",
+     .before = EventAt(FirstDay, 200, 20, 1),
+     .said = "Good luck players",
+     .reached = {FirstDay, 199, 21, "Charles", 9}},
+    {.name = "NewLevel",
+     .before = AtEndOfLevel(EventAt(FirstDay, 130, 90, 3)),
+     .said = "| $25 Ante  $1OO & $2OO Blinds |",
+     .reached = {FirstDay, 129, 91, "George", 9}},
+    {.name = "SecondDay",
+     .before = EventAt(FirstDay, 90, 119, 4),
+     .said = "to the second day",
+     .interludes = {"dayseats"},
+     .reached = {SecondDay, 90, 121, "Charles", 9}},
+    {.name = "HumanMoves",
+     .before = EventAt(SecondDay, 50, 159, 6),
+     .said = "High card moves",
+     .interludes = {"reseat"},
+     .reached = {SecondDay, 50, 160, "Charles", 9}},
+    {.name = "BigStackMoves",
+     .before = With(EventAt(SecondDay, 60, 141, 5), {2}, 900'000),
+     .said = "We need a player",
+     .interludes = {"shiftone"},
+     .reached = {SecondDay, 59, 142, "George", 8}},
+    {.name = "ThirdDay",
+     .before = With(EventAt(SecondDay, 29, 190, 7), {2}, 100),
+     .said = "to the third day",
+     .interludes = {"dayseats"},
+     .reached = {ThirdDay, 26, 192, "Charles", 9}},
+    {.name = "FinalTable",
+     .before = With(EventAt(ThirdDay, 12, 250, 9), {2}, 300),
+     .said = "All remaining players",
+     .interludes = {"dayseats"},
+     .reached = {ThirdDay, 9, 252, "Charles", 9}},
+    {.name = "FinalDay",
+     .before = With(EventAt(ThirdDay, 9, 310, 11), {1, 2, 3}, 500),
+     .said = " You made the",
+     .interludes = {"intro", "dayseats"},
+     .reached = {FinalDay, 6, 312, "Charles", 6}},
+    {.name = "HeadsUp",
+     .before = With(With(EventAt(FinalDay, 3, 350, 12), {1, 2, 3, 4, 8, 9}, 0), {6}, 500),
+     .said = " made it to heads up ",
+     .reached = {FinalDay, 2, 351, "George", 2}},
 };
-
-auto Landmarks(const TournamentState& event) {
-  return std::tuple(event.stage, event.playersLeft, event.handsPlayed, event.dealerName,
-                    event.playersAtTable());
-}
 
 class Milestones : public testing::TestWithParam<Step> {
  protected:
@@ -119,8 +84,6 @@ class Milestones : public testing::TestWithParam<Step> {
   }
 
   const Step& step = GetParam();
-  const std::tuple<Stage, int, int, std::string, int> reached = {
-      step.stage, step.playersLeft, step.handsPlayed, step.dealerName, step.playersAtTable};
   TournamentFiles saved;
 };
 
@@ -130,7 +93,7 @@ TEST_P(Milestones, AreMarkedOnce) {
   PokerBot bot(game, Calls);
   // After most interludes the table deals at once, so it is the file that tells how far it got.
   bot.PlayUntil([&] {
-    return game.program() == "grandtbl" && saved.event().handsPlayed == step.handsPlayed &&
+    return game.program() == "grandtbl" && saved.event().handsPlayed > step.before.handsPlayed &&
            (game.saw("Deal") || game.programs().size() > 1);
   });
   std::vector<std::string> programs = {"grandtbl"};
@@ -139,7 +102,7 @@ TEST_P(Milestones, AreMarkedOnce) {
 
   EXPECT_EQ(game.programs(), programs);
   EXPECT_EQ(bot.timesSeen(step.said), 1) << bot.transcript();
-  EXPECT_EQ(Landmarks(saved.event()), reached);
+  EXPECT_EQ(LandmarksOf(saved.event()), step.reached);
   EXPECT_GT(saved.event().stacks[kHumanSeat], step.before.stacks[kHumanSeat]);
 }
 
@@ -157,12 +120,12 @@ TEST_P(Milestones, AreWhollyAheadOrBehindWheneverTheWindowIsClosed) {
 
     const TournamentState left = saved.event();
     if (left.handsPlayed == step.before.handsPlayed) {
-      EXPECT_EQ(Landmarks(left), Landmarks(step.before)) << tick;
+      EXPECT_EQ(LandmarksOf(left), LandmarksOf(step.before)) << tick;
       EXPECT_EQ(std::tie(left.stacks, left.buttonSeat, left.lastBigBlindSeat),
                 std::tie(step.before.stacks, step.before.buttonSeat, step.before.lastBigBlindSeat));
       ++ahead;
     } else {
-      EXPECT_EQ(Landmarks(left), reached) << tick;
+      EXPECT_EQ(LandmarksOf(left), step.reached) << tick;
       ++behind;
     }
   }
@@ -322,6 +285,23 @@ TEST_F(Championship, ABreakAndAVisitToTheStandingsResumeTheSameTable) {
   resumed.PlayHand();
   EXPECT_EQ(saved.event().buttonSeat, afterHand.buttonSeat + 1);
   EXPECT_EQ(ReadSavedBankroll(saved.files()), TournamentFiles::kBankroll);
+}
+
+TEST_F(Championship, AHandThatIsCutShortIsDealtAfreshWithTheSameButtonAndBlinds) {
+  // With a new dealer, a new level, a dead small blind and a new player, all in this one hand.
+  saved.SetEvent(With(AtEndOfLevel(EventAt(FirstDay, 150, 60, 2)), {6, 9}, 0));
+  for (int run = 0; run < 3; ++run) {
+    Playthrough& game = run == 0 ? Start("grandtbl") : Resume();
+    PokerBot bot(game, Folds);
+    bot.PlayUntil([&] { return game.saw(" to you.)"); });
+    EXPECT_EQ(bot.timesSeen("$1OO & $2OO Blinds"), run == 0 ? 1 : 0);
+    EXPECT_EQ(bot.timesSeen("No small blind"), 1);
+    if (run == 2) bot.PlayHand();
+  }
+  const TournamentState event = saved.event();
+  EXPECT_EQ(std::tie(event.handsPlayed, event.buttonSeat, event.lastBigBlindSeat, event.bigBlind,
+                     event.dealerName),
+            std::tuple(61, 5, 7, 200, "Charles"));
 }
 
 TEST_F(Championship, ABadPresetDeckIsNamedOnceAndShuffledInstead) {
