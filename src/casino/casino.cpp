@@ -4,12 +4,13 @@
 #include "casino/scene_loop.h"
 #include "casino/visit.h"
 #include "common/saves/cut_short.h"
+#include "common/scenes/scene.h"
 
 namespace krav::casino {
 namespace {
 
 void RequirePictures(Services& services) {
-  const std::string path = services.files.ImageFilePath("casino");
+  const std::string path = services.files.ImageFilePath(kHotelArchive);
   if (services.files.FileExists(path)) return;
   services.sound.Beep();
   throw FatalError(

@@ -4,6 +4,7 @@
 
 #include "casino/books.h"
 #include "casino/elevator.h"
+#include "common/saves/room_numbers.h"
 #include "common/scenes/clock_hands.h"
 #include "common/text/money_text.h"
 
@@ -62,7 +63,7 @@ void NumberDoors(Screen& screen, int roomNumber) {
 }
 
 void NumberMaidsDoor(Screen& screen, Floor floor, int roomNumber) {
-  const int door = roomNumber % 100 + kNextDoor;
+  const int door = DoorOf(roomNumber) + kNextDoor;
   const std::string number = FloorLabel(floor) + NumberText(door / 10) + NumberText(door % 10);
   screen.TextAtPixel(number, {166, 91}, kDoorPlate);
 }

@@ -8,7 +8,6 @@
 namespace krav::casino {
 namespace {
 
-constexpr int kBarMiddle = 161;
 constexpr int kBarTop = 167;
 constexpr int kTitleY = 18;
 
@@ -17,7 +16,7 @@ constexpr int kTitleY = 18;
 bool ChoiceButtons(Services& services, std::string_view yes, std::string_view no) {
   ButtonBar bar;
   bar.labels = {std::string(yes), std::string(no)};
-  bar.origin = {CentredBarX(bar.labels, kBarMiddle), kBarTop};
+  bar.origin = {CentredBarX(bar.labels, kSceneMiddleX), kBarTop};
   return ChooseButton(services, bar) == 0;
 }
 
@@ -28,8 +27,8 @@ std::optional<int> SelectMenu(Services& services, std::string_view title, std::s
   screen.SetMode(ScreenMode::Table);
   screen.SetPalette({{Colour::Blue, Shade::Navy}});
   screen.FramedBox(screen.bounds(), Colour::Blue, Colour::LightBlue);
-  screen.TextAtPixel(title, {CentredX(title), kTitleY}, {Colour::LightBlue, Colour::Blue});
-  items.emplace_back("NEVER MIND");
+  TextAround(screen, title, {kTableMiddleX, kTitleY}, {Colour::LightBlue, Colour::Blue});
+  items.emplace_back(kNeverMind);
   const std::vector<Rect> buttons = DrawButtonColumn(screen, subtitle, items);
 
   std::optional<int> choice;

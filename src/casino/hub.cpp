@@ -5,6 +5,7 @@
 #include "casino/trip_clock.h"
 #include "common/effects/wipes.h"
 #include "common/scenes/inventory.h"
+#include "common/scenes/scene.h"
 #include "common/text/layout.h"
 
 namespace krav::casino {
@@ -12,7 +13,7 @@ namespace krav::casino {
 Hub::Hub(Services& resident)
     : Traveller(ReadTraveller(resident)),
       services(resident),
-      pictures(resident.files, "casino"),
+      pictures(resident.files, kHotelArchive),
       figure(resident, player.female()),
       tripHours(ReadTripHours(resident.files)) {}
 

@@ -10,7 +10,6 @@ namespace {
 
 // A figure that stands this near the left edge is as good as out.
 constexpr int kLeftThreshold = 12;
-constexpr int kLeftThresholdTarget = 22;
 
 Next EnterLocation(Hub& hub) {
   const Location location = hub.location();
@@ -65,7 +64,7 @@ Next InputLoop(Hub& hub) {
 Next WalkToClick(Hub& hub) {
   Figure& figure = hub.figure;
   const int target = hub.walkTarget;
-  if (figure.x() <= kLeftThreshold && target <= kLeftThresholdTarget) {
+  if (figure.x() <= kLeftThreshold && target <= Figure::kLeftExitTarget) {
     return hub.LeaveBy(Side::Left);
   }
   const bool offRing = hub.location() >= Location::TravelDesk;

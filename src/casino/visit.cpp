@@ -48,9 +48,9 @@ void ShowSummary(Services& services, const GameResult& result, PlayTime length) 
   screen.SetMode(ScreenMode::Table);
   screen.Clear();
   screen.ResetPalette();
-  TextFrame(screen, {8, 26}, {16, 54}, {Colour::LightGrey, Colour::Red});
+  TextFrame(screen, {8, 26}, {16, 54});
   const auto write = [&](int row, const std::string& line) {
-    screen.TextAtCell(line, {row, 28}, {Colour::White, Colour::Red});
+    screen.TextAtCell(line, {row, 28}, kFramedInk);
   };
   if (length != PlayTime{}) write(9, "Time     : " + TimeText(length));
   write(11, "Buy-in   : " + FormatMoney(result.buyIn));

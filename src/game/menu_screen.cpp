@@ -27,8 +27,7 @@ void DrawQuilting(Screen& screen) {
 }
 
 void UseMenuPalette(Screen& screen) {
-  screen.ResetPalette();
-  screen.SetPalette({{kNavy, Shade::Navy}, {kCream, Shade::Cream}});
+  screen.ResetPalette({{kNavy, Shade::Navy}, {kCream, Shade::Cream}});
 }
 
 std::optional<int> ItemForKey(Key key, int itemCount) {

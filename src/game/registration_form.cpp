@@ -19,9 +19,6 @@ enum class Verdict { Accepted, Cancelled };
 // Where the form goes when a field is left.
 using Next = std::variant<Field, Verdict>;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // The other letters stay as they were typed, for the sake of every McCoy.
 std::string CapitalizeText(std::string text) {
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "game/registry.h"
 
+#include "common/dialogs/button_column.h"
 #include "common/saves/players.h"
 #include "common/text/layout.h"
 #include "game/menu_screen.h"
@@ -59,7 +60,7 @@ std::optional<int> ChoosePlayer(Services& services, std::string_view title) {
   const std::vector<PlayerRecord> players = ReadPlayers(services.files);
   Menu menu = {.title = title};
   for (const PlayerRecord& player : players) menu.items.push_back(LabelOf(player));
-  menu.items.emplace_back("NEVER MIND");
+  menu.items.emplace_back(kNeverMind);
   const int playerNumber = MainMenu(services, menu) + 1;
   if (playerNumber > std::ssize(players)) return std::nullopt;
   return playerNumber;

@@ -17,8 +17,7 @@ void Announce(Services& services, std::string_view message) {
 }
 
 std::string CurrentDirectory(const Drives& drives) {
-  const std::string directory = drives.GetDir();
-  return drives.GetDrive() + (":\\" + directory) + (directory.empty() ? "" : "\\");
+  return drives.CurrentPath() + (drives.GetDir().empty() ? "" : "\\");
 }
 
 void FindInstallation(Services& services, const Switches& switches) {

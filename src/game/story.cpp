@@ -29,8 +29,7 @@ void NewTripStory(Services& services, const PlayerRecord& player) {
   Screen& screen = services.screen;
   screen.FramedBox(screen.bounds(), kNavy, Colour::LightCyan);
   screen.DrawSprite(services.LoadImage("krav"), {167, 1});
-  constexpr std::string_view kSubtitle = "A D V E N T U R E";
-  screen.TextAtPixel(kSubtitle, {CentredX(kSubtitle), 37}, kStressed);
+  TextAround(screen, "A D V E N T U R E", {kTableMiddleX, 37}, kStressed);
 
   screen.TextAtCell("You are about to embark on one of the greatest adventures of your life,",
                     {8, kMargin}, kPlain);

@@ -1,5 +1,6 @@
 #include "game/title.h"
 
+#include "common/effects/music.h"
 #include "common/effects/wipes.h"
 #include "common/table/card_art.h"
 #include "common/text/layout.h"
@@ -21,18 +22,17 @@ constexpr Point kCardStep = {12, 3};
 constexpr int kSilentTitleTicks = 48;
 
 void DrawSubtitle(Screen& screen, std::string_view text, int y, Colour colour) {
-  screen.TextAtPixel(text, {CentredX(text), y}, {colour, kMaroon});
+  TextAround(screen, text, {kTableMiddleX, y}, {colour, kMaroon});
 }
 
 void DrawTitle(Services& services) {
   Screen& screen = services.screen;
-  screen.ResetPalette();
-  screen.SetPalette({{Colour::Magenta, Shade::Crimson},
-                     {kOchre, Shade::Ochre},
-                     {kMaroon, Shade::Maroon},
-                     {Colour::LightRed, Shade::Skin},
-                     {Colour::LightMagenta, Shade::Gold},
-                     {kCream, Shade::Cream}});
+  screen.ResetPalette({{Colour::Magenta, Shade::Crimson},
+                       {kOchre, Shade::Ochre},
+                       {kMaroon, Shade::Maroon},
+                       {Colour::LightRed, Shade::Skin},
+                       {Colour::LightMagenta, Shade::Gold},
+                       {kCream, Shade::Cream}});
   screen.FramedBox(screen.bounds(), kMaroon, kOchre);
 
   screen.FillBox(kCasinoPicture + Point{5, 5}, Colour::Black);
@@ -56,13 +56,11 @@ void DrawTitle(Services& services) {
 }
 
 void LingerOnTitle(Services& services) {
-  services.input.ForgetPresses();
-  if (!services.state.musicPlaying) {
+  if (services.state.musicPlaying) {
+    HearMusicOut(services);
+  } else {
+    services.input.ForgetPresses();
     services.input.PauseOrInput(Ticks(kSilentTitleTicks));
-    return;
-  }
-  while (services.sound.MusicStillPlaying()) {
-    if (services.input.PauseOrInput(Ticks(1))) return;
   }
 }
 

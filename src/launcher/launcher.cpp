@@ -106,7 +106,7 @@ std::string CommandTail(const std::string& launcherDir, const std::string& start
 }
 
 void Run(Services& services) {
-  const std::string startPath = services.drives.GetDrive() + (":\\" + services.drives.GetDir());
+  const std::string startPath = services.drives.CurrentPath();
   CheckMachine(services);
   const std::string launcherDir = EnterLauncherDirectory(services.drives);
   const std::string programDir = ReadProgramDirectory(services);

@@ -93,7 +93,7 @@ std::optional<Drives::Place> Drives::Parse(std::string_view path) const {
 
 std::optional<fs::path> Drives::HostPath(const Place& place) const {
   if (place.names.empty() || place.names.front() != "KRAV") return std::nullopt;
-  fs::path path = place.drive == 0 ? folders_.data : folders_.disc;
+  fs::path path = place.drive == kDataDrive ? folders_.data : folders_.disc;
   for (const std::string& name : std::span(place.names).subspan(1)) path = Entry(path, name);
   return path;
 }

@@ -27,9 +27,11 @@ class Drives {
   // Where the launcher itself seems to lie.
   static std::string ProgramPath() { return std::string(kDataDirectory) + "KRAV.EXE"; }
 
-  char GetDrive() const { return current_ == 0 ? 'C' : 'D'; }
+  char GetDrive() const { return current_ == kDataDrive ? 'C' : 'D'; }
   // Without drive and leading backslash, so empty at the root.
   std::string GetDir() const;
+  // Both together, such as "C:\KRAV".
+  std::string CurrentPath() const { return GetDrive() + (":\\" + GetDir()); }
   // False for an empty text. A letter that names no drive changes nothing.
   bool SelectDrive(std::string_view drive);
   // 0, or kPathNotFound.
@@ -40,15 +42,18 @@ class Drives {
   const HostFolders& folders() const { return folders_; }
 
  private:
+  // Drives are numbered from C.
+  static constexpr int kDataDrive = 0;
+
   struct Place {
-    int drive = 0;
+    int drive = kDataDrive;
     std::vector<std::string> names;
   };
   std::optional<Place> Parse(std::string_view path) const;
   std::optional<std::filesystem::path> HostPath(const Place& place) const;
 
   HostFolders folders_;
-  int current_ = 0;
+  int current_ = kDataDrive;
   std::vector<std::string> directories_[2] = {{"KRAV"}, {}};
 };
 

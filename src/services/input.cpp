@@ -64,6 +64,11 @@ void Input::ForgetKeys() {
   inbox_.keys.clear();
 }
 
+void Input::ForgetKeysAndPresses() {
+  ForgetKeys();
+  ForgetPresses();
+}
+
 int Input::MouseReset() {
   ForgetPresses();
   lastPress_ = inbox_.leftPressAt = {};

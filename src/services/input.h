@@ -48,6 +48,7 @@ class Input {
 
   void ForgetPresses();
   void ForgetKeys();
+  void ForgetKeysAndPresses();
 
   // Of the last left press that was read.
   Point LastPressPosition() const { return lastPress_; }

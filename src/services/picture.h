@@ -1,6 +1,7 @@
 // A rectangle of pixels: a page of the screen, a piece taken from one, or a picture from the disc.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,10 @@ class Picture {
   Colour& operator[](Point p) { return pixels_[p.y * size_.width + p.x]; }
   std::span<const Colour> pixels() const { return pixels_; }
   std::span<Colour> pixels() { return pixels_; }
+  // The same pixels as plain numbers, for a Frame.
+  std::span<const std::uint8_t> indexes() const {
+    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size()};
+  }
 
   // The attribute that stands for "nothing here" in a sprite.
   std::optional<Colour> transparent;

@@ -5,6 +5,16 @@
 #include <cstring>
 
 namespace krav::raster {
+namespace {
+
+// Of an ellipse, so many rows from its centre. Beyond its last row it is -1.
+int HalfWidth(int radiusX, int radiusY, int rows) {
+  if (rows > radiusY) return -1;
+  const double height = rows / (radiusY + 0.5);
+  return static_cast<int>((radiusX + 0.5) * std::sqrt(1 - height * height));
+}
+
+}  // namespace
 
 void Plot(Picture& canvas, Point at, Colour colour) {
   if (canvas.bounds().contains(at)) canvas[at] = colour;
@@ -38,17 +48,19 @@ void Fill(Picture& canvas, Rect box, Colour colour) {
   }
 }
 
-void Ellipse(Picture& canvas, Point centre, int radiusX, int radiusY, Colour colour, bool filled) {
-  const auto halfWidth = [=](int dy) {
-    if (dy > radiusY) return -1;
-    const double height = dy / (radiusY + 0.5);
-    return static_cast<int>((radiusX + 0.5) * std::sqrt(1 - height * height));
-  };
+void Ellipse(Picture& canvas, Point centre, int radiusX, int radiusY, Colour colour) {
   for (int dy = -radiusY; dy <= radiusY; ++dy) {
-    const int outer = halfWidth(std::abs(dy));
-    const int inner = filled ? 0 : std::min(outer, halfWidth(std::abs(dy) + 1) + 1);
+    const int outer = HalfWidth(radiusX, radiusY, std::abs(dy));
+    const int inner = std::min(outer, HalfWidth(radiusX, radiusY, std::abs(dy) + 1) + 1);
     Fill(canvas, Rect{-outer, dy, -inner, dy} + centre, colour);
     Fill(canvas, Rect{inner, dy, outer, dy} + centre, colour);
+  }
+}
+
+void FillEllipse(Picture& canvas, Point centre, int radiusX, int radiusY, Colour colour) {
+  for (int dy = -radiusY; dy <= radiusY; ++dy) {
+    const int outer = HalfWidth(radiusX, radiusY, std::abs(dy));
+    Fill(canvas, Rect{-outer, dy, outer, dy} + centre, colour);
   }
 }
 
@@ -75,6 +87,13 @@ void Copy(Picture& canvas, const Picture& source, Point at) {
     const Colour* row = &source.pixels()[(y - at.y) * source.size().width + area.left - at.x];
     std::memcpy(&canvas[{area.left, y}], row, area.width());
   }
+}
+
+Picture CutOut(const Picture& source, Rect area) {
+  Picture piece(area.size());
+  piece.transparent = source.transparent;
+  Copy(piece, source, Point{} - area.topLeft());
+  return piece;
 }
 
 }  // namespace krav::raster

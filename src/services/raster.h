@@ -9,9 +9,12 @@ void Plot(Picture& canvas, Point at, Colour colour);
 void Line(Picture& canvas, Point from, Point to, Colour colour);
 void Fill(Picture& canvas, Rect box, Colour colour);
 // The outline has no gaps, so it holds a flood.
-void Ellipse(Picture& canvas, Point centre, int radiusX, int radiusY, Colour colour, bool filled);
+void Ellipse(Picture& canvas, Point centre, int radiusX, int radiusY, Colour colour);
+void FillEllipse(Picture& canvas, Point centre, int radiusX, int radiusY, Colour colour);
 void Flood(Picture& canvas, Point from, Colour fill, Colour border);
 void Copy(Picture& canvas, const Picture& source, Point at);
+// A piece of a picture, transparent where that is. What lies outside it is taken as black.
+Picture CutOut(const Picture& source, Rect area);
 
 // Calls `combine(pixel of the canvas, pixel of the source)` wherever the two overlap.
 template <typename Combine>

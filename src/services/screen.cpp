@@ -34,7 +34,7 @@ void Screen::SetMode(ScreenMode mode) {
   mode_ = mode;
   pages_.fill(Picture(SizeOf(mode)));
   cursorRow_ = 1;
-  UsePage(Page::Front);
+  drawPage_ = shownPage_ = Page::Front;
   ResetPalette();
 }
 
@@ -43,24 +43,19 @@ void Screen::ShowPage(Page page) {
   shownPage_ = page;
 }
 
-void Screen::UsePage(Page page) {
-  SetDrawPage(page);
-  ShowPage(page);
-}
-
 void Screen::CopyPage(Page from, Page to) {
   if (from != to) raster::Copy(pages_[static_cast<int>(to)], page(from), {});
   changed_ |= to == shownPage_;
 }
 
-void Screen::SetPalette(std::initializer_list<std::pair<Colour, Shade>> changes) {
+void Screen::SetPalette(Shades changes) {
   for (const auto& [attribute, shade] : changes) palette_[static_cast<int>(attribute)] = shade;
   changed_ = true;
 }
 
-void Screen::ResetPalette() {
+void Screen::ResetPalette(Shades changes) {
   palette_ = kDefaultPalette;
-  changed_ = true;
+  SetPalette(changes);
 }
 
 void Screen::Clear(Colour colour) {
@@ -87,11 +82,11 @@ void Screen::FramedBox(Rect box, Colour fill, Colour frame) {
 }
 
 void Screen::Circle(Point centre, int radius, Colour colour) {
-  raster::Ellipse(canvas(), centre, radius, verticalRadius(radius), colour, /*filled=*/false);
+  raster::Ellipse(canvas(), centre, radius, verticalRadius(radius), colour);
 }
 
 void Screen::FillCircle(Point centre, int radius, Colour colour) {
-  raster::Ellipse(canvas(), centre, radius, verticalRadius(radius), colour, /*filled=*/true);
+  raster::FillEllipse(canvas(), centre, radius, verticalRadius(radius), colour);
 }
 
 void Screen::Paint(Point from, Colour fill, Colour border) {
@@ -112,10 +107,7 @@ void Screen::DrawPanel(Cell topLeft, Cell bottomRight, Colour frame, Colour fill
 }
 
 Picture Screen::ScreenToBuffer(Rect area) const {
-  area = Ordered(area);
-  Picture buffer(area.size());
-  raster::Copy(buffer, drawn(), Point{} - area.topLeft());
-  return buffer;
+  return raster::CutOut(page(drawPage_), Ordered(area));
 }
 
 void Screen::BufferToScreen(const Picture& buffer, Point at, Blend blend) {
@@ -172,9 +164,7 @@ void Screen::Print(std::string_view lines) {
 void Screen::Present() {
   if (!std::exchange(changed_, false)) return;
   const Picture& shown = page(shownPage_);
-  Frame frame = {
-      shown.size(),
-      {reinterpret_cast<const std::uint8_t*>(shown.pixels().data()), shown.pixels().size()}};
+  Frame frame = {shown.size(), shown.indexes()};
   std::ranges::transform(palette_, frame.rgb.begin(), RgbOf);
   device_.Present(frame);
 }

@@ -52,13 +52,13 @@ class Screen {
 
   void SetDrawPage(Page page) { drawPage_ = page; }
   void ShowPage(Page page);
-  // Draws on and shows the same page.
-  void UsePage(Page page);
   void CopyPage(Page from, Page to);
   const Picture& page(Page which) const { return pages_[static_cast<int>(which)]; }
 
-  void SetPalette(std::initializer_list<std::pair<Colour, Shade>> changes);
-  void ResetPalette();
+  using Shades = std::initializer_list<std::pair<Colour, Shade>>;
+  void SetPalette(Shades changes);
+  // To the default palette, but for the changes.
+  void ResetPalette(Shades changes = {});
   const Palette& palette() const { return palette_; }
 
   // Also sends the text cursor home.
@@ -95,7 +95,6 @@ class Screen {
   void Present();
 
  private:
-  const Picture& drawn() const { return page(drawPage_); }
   // The page being drawn, noted as changed.
   Picture& canvas();
   // A pixel's width over its height.

@@ -108,8 +108,7 @@ int Services::ReportFatal(std::string_view message) {
   screen.SetMode(ScreenMode::Text);
   screen.Clear();
   screen.Print(message);
-  input.ForgetKeys();
-  input.ForgetPresses();
+  input.ForgetKeysAndPresses();
   try {
     input.WaitKeyOrClick();
   } catch (const WindowClosed&) {

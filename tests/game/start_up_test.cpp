@@ -1,4 +1,4 @@
-#include "common/saves/line_file.h"
+#include "common/text/lines.h"
 #include "game/at_the_menu.h"
 #include "game/command_line.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "common/saves/line_file.h"
+#include "common/text/lines.h"
 #include "platform/host_files.h"
 #include "support/playthrough.h"
 

@@ -45,9 +45,7 @@ int FittingZoom(const std::vector<Drawing>& drawings) {
 
 Frame FrameOf(const Drawing& drawing) {
   const Picture& picture = drawing.picture;
-  Frame frame = {
-      picture.size(),
-      {reinterpret_cast<const std::uint8_t*>(picture.pixels().data()), picture.pixels().size()}};
+  Frame frame = {picture.size(), picture.indexes()};
   for (std::size_t i = 0; i < frame.rgb.size(); ++i) frame.rgb[i] = drawing.paints[i].value_or(0);
   if (picture.transparent) frame.rgb[static_cast<int>(*picture.transparent)] = kBackdrop;
   return frame;

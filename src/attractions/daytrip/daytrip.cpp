@@ -13,7 +13,6 @@ namespace krav::daytrip {
 namespace {
 
 constexpr int kJettyX = 15;
-constexpr int kLeftEdgeTarget = 22;
 constexpr int kEndOfBeach = 270;
 constexpr Rect kCar = {42, 90, 70, 130};
 constexpr int kCarDoorX = 20;
@@ -93,7 +92,7 @@ class Tour {
       InventoryScreen(services_, traveller_);
       ClosingBoxWipe(services_);
       DrawScene();
-    } else if (figure_.x() <= Figure::kLeftEnd && target <= kLeftEdgeTarget) {
+    } else if (figure_.x() <= Figure::kLeftEnd && target <= Figure::kLeftExitTarget) {
       ReachEdge(Side::Left);
     } else {
       events_.Answer(scene_, click);

@@ -32,13 +32,6 @@ constexpr int kMagicianBowTicks = 12;
 constexpr Point kDancersAt = {72, 18};
 constexpr int kDancerFrameTicks = 4;
 
-Picture CutOut(const Picture& sheet, Rect area) {
-  Picture frame(area.size());
-  frame.transparent = sheet.transparent;
-  raster::Copy(frame, sheet, Point{} - area.topLeft());
-  return frame;
-}
-
 // Repeats a cycle of poses to a tune. A key or a press ends both, once the cycle is complete.
 void Routine(Services& services, Stage& stage, std::string_view tune,
              std::initializer_list<Pose> cycle, int frameTicks) {
@@ -90,7 +83,7 @@ void Levitate(Services& services) {
 
 void Juggler(Services& services, Stage& stage) {
   const Picture sheet = services.LoadImage("juggle");
-  const auto frame = [&](int number) { return CutOut(sheet, kJugglerFrames[number]); };
+  const auto frame = [&](int number) { return raster::CutOut(sheet, kJugglerFrames[number]); };
 
   stage.SpotlightOn();
   stage.CurtainUp({frame(0), kJugglerAt}, services.LoadImage("bigtop"));

@@ -3,6 +3,7 @@
 #include "attractions/revue/acts.h"
 #include "attractions/revue/emcee.h"
 #include "attractions/revue/stage.h"
+#include "common/effects/music.h"
 #include "common/effects/wipes.h"
 
 namespace krav::revue {
@@ -20,11 +21,8 @@ constexpr Tune kPlayOut = {"revueend.xmi", Ticks(37)};
 void SitThrough(Services& services, const Tune& tune) {
   if (!services.sound.StartMusic(tune.file)) {
     services.clock.Pause(tune.silence);
-    return;
-  }
-  services.input.ForgetPresses();
-  while (services.sound.MusicStillPlaying()) {
-    if (services.input.PauseOrInput(Ticks(1))) services.sound.StopMusic();
+  } else if (!HearMusicOut(services)) {
+    services.sound.StopMusic();
   }
 }
 
@@ -43,7 +41,6 @@ void Perform(Services& services, Stage& stage) {
 
 void Run(Services& services) {
   services.ProgramStartup();
-  services.input.MouseReset();
   Stage stage(services);
 
   stage.OpenHouse();

@@ -5,6 +5,6 @@
 
 namespace krav::revue {
 
-[[noreturn]] void Run(Services& services);
+void Run(Services& services);
 
 }  // namespace krav::revue

@@ -1,9 +1,10 @@
 #include "attractions/revue/stage.h"
 
+#include "common/scenes/scene.h"
+
 namespace krav::revue {
 namespace {
 
-constexpr Point kHouseAt = {23, 10};
 constexpr Rect kOpening = {70, 17, 249, 98};
 constexpr Rect kAuditorium = {0, 99, 319, 199};
 // She shows people to their seats, and has gone by the end.
@@ -32,11 +33,10 @@ Stage::Stage(Services& services)
 
 void Stage::OpenHouse() {
   screen_.SetMode(ScreenMode::Scene);
-  screen_.UsePage(Page::Front);
   screen_.ResetPalette();
   screen_.Clear();
   services_.clock.PauseTicks(1);
-  screen_.DrawSprite(house_, kHouseAt);
+  screen_.DrawSprite(house_, kSceneCorner);
 }
 
 void Stage::HouseLightsDown() {
@@ -49,7 +49,7 @@ void Stage::HouseLightsDown() {
 void Stage::HouseLightsUp() {
   services_.clock.PauseTicks(1);
   screen_.ResetPalette();
-  screen_.DrawSprite(house_, kHouseAt);
+  screen_.DrawSprite(house_, kSceneCorner);
   for (const Rect part : kUsherette) screen_.FillBox(part, Colour::Black);
 }
 

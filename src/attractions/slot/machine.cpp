@@ -3,6 +3,7 @@
 #include "attractions/slot/layout.h"
 #include "attractions/slot/reels.h"
 #include "common/effects/effects.h"
+#include "common/text/layout.h"
 #include "common/text/money_text.h"
 
 namespace krav::slot {
@@ -26,7 +27,8 @@ class Machine {
     cabinet_.Welcome();
     while (true) {
       cabinet_.KeepInCredit();
-      ForgetInput(services_.input);
+      // What the player did while the machine was busy must not bet money.
+      services_.input.ForgetKeysAndPresses();
       Obey(services_.input.WaitKeyOrClick());
     }
   }

@@ -57,8 +57,7 @@ void Reels::Advance(int reel) {
   int& position = reelPosition_[reel];
   position = (position + kStripLength - kStopSpacing) % kStripLength;
 
-  Picture window(kWindowSize);
-  raster::Copy(window, strip_, {0, -position});
+  Picture window = raster::CutOut(strip_, Rect::At({0, position}, kWindowSize));
   raster::Line(window, {0, kPayLineRow}, {kWindowSize.width - 1, kPayLineRow}, Colour::LightGrey);
   services_.screen.BufferToScreen(window, kWindows[reel]);
 }

@@ -44,7 +44,7 @@ std::optional<Gesture> Blink(Input& input, Display& display, std::string_view te
 Gesture AllurePlayer(Services& services, Display& display,
                      const std::optional<MachineHand>& showing, bool coinsAreBet) {
   Input& input = services.input;
-  ForgetInput(input);
+  input.ForgetKeysAndPresses();
   std::optional<Gesture> gesture;
   for (int pass = 1; !gesture; pass = (pass + 1) % kPassesInBlink) {
     const int whim = services.chance.Below(kWhims);

@@ -113,15 +113,15 @@ void Display::ClearForDeal() {
 void Display::AnnounceJackpot() {
   const KeptArea kept(screen_);
   const auto write = [&](int row, const std::string& text) {
-    CentredText(screen_, text, row, {Colour::White, Colour::Red});
+    CentredText(screen_, text, row, kFramedInk);
   };
-  TextFrame(screen_, {8, 18}, {15, 62}, {Colour::LightGrey, Colour::Red});
+  TextFrame(screen_, {8, 18}, {15, 62});
   write(9, "You have won the " + FormatMoney(kJackpot) + " Jackpot");
   write(10, "for a sequential Royal Flush!");
   write(12, "The machine cannot pay this amount.");
   write(13, FormatMoney(kJackpot) + " has been added to your bankroll.");
   write(15, "CONGRATULATIONS!");
-  ForgetInput(services_.input);
+  services_.input.ForgetKeysAndPresses();
   services_.input.WaitLeftPress();
 }
 

@@ -72,7 +72,7 @@ class Machine {
   Holds ChooseHolds() {
     Holds held{};
     while (true) {
-      ForgetInput(services_.input);
+      services_.input.ForgetKeysAndPresses();
       const Gesture gesture = services_.input.WaitKeyOrClick();
       if (gesture.key == Key::Esc) return held;
       if (Pushes(gesture, kDealDrawButton)) {

@@ -28,13 +28,13 @@ void Congratulate(Services& services) {
   DrawEndingBackdrop(services.screen);
   services.sound.StartMusic("winner.xmi");
   CountTheMoney(services);
-  EndingSpeechBalloon(services, {"varno",
+  EndingSpeechBalloon(services, {kHost,
                                  {"Congratulations", "You have accumulated", "a bankroll in excess",
                                   "     of $2OO,OOO    "},
                                  4});
   EndingSpeechBalloon(
       services,
-      {"varno", {"  Please come back to ", "the Sandcrest on your ", "next trip to Las Vegas"}, 4});
+      {kHost, {"  Please come back to ", "the Sandcrest on your ", "next trip to Las Vegas"}, 4});
 }
 
 void Settle(Services& services) {
@@ -44,12 +44,13 @@ void Settle(Services& services) {
   });
 }
 
+void Run(Services& services) {
+  services.ProgramStartup();
+  EndTripInStyle(
+      services, [&] { Congratulate(services); }, [&] { Settle(services); });
+}
+
 }  // namespace
 }  // namespace krav::winner
 
-extern "C" void KravMain(krav::Services& services) {
-  using namespace krav::winner;
-  services.ProgramStartup();
-  krav::EndTripInStyle(
-      services, [&] { Congratulate(services); }, [&] { Settle(services); });
-}
+extern "C" void KravMain(krav::Services& services) { krav::winner::Run(services); }

@@ -65,9 +65,8 @@ class Selector {
 
   void DrawPanel() {
     services_.screen.DrawSprite(services_.LoadImage("amt"), request_.origin);
-    services_.screen.TextAtPixel(
-        request_.prompt, request_.origin + kPromptMiddle - Point{TextWidth(request_.prompt) / 2, 0},
-        {Colour::LightGrey, Colour::DarkGrey});
+    TextAround(services_.screen, request_.prompt, request_.origin + kPromptMiddle,
+               {Colour::LightGrey, Colour::DarkGrey});
     services_.clock.PauseTicks(3);
   }
 

@@ -25,7 +25,7 @@ struct ButtonBar {
   std::function<void(Point)> onMiss;
 };
 
-// The origin's x for a bar centred on `middle`: 321 on the table screen, 161 in a scene.
+// The origin's x for a bar centred on `middle`.
 int CentredBarX(const std::vector<std::string>& labels, int middle);
 
 // Shows the bar until a button is chosen, takes it away again, and returns the button's index.

@@ -8,7 +8,6 @@
 namespace krav {
 namespace {
 
-constexpr int kMiddle = 321;
 constexpr int kFirstButtonTop = 76;
 constexpr int kButtonPitch = 25;
 
@@ -33,7 +32,8 @@ std::vector<Rect> DrawButtonColumn(Screen& screen, std::string_view heading,
   DrawSunkenHeading(screen, heading);
 
   std::vector<Rect> faces;
-  Rect face = Rect::At({kMiddle - halfWidth, kFirstButtonTop}, {2 * halfWidth + 1, kButtonHeight});
+  Rect face =
+      Rect::At({kTableMiddleX - halfWidth, kFirstButtonTop}, {2 * halfWidth + 1, kButtonHeight});
   for (const std::string& label : labels) {
     DrawButton(screen, face, label, CentredX(label) + 2);
     faces.push_back(face);

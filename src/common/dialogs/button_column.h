@@ -10,6 +10,9 @@
 
 namespace krav {
 
+// The last button of a menu that may be left without choosing.
+constexpr std::string_view kNeverMind = "NEVER MIND";
+
 // Returns the buttons' faces.
 std::vector<Rect> DrawButtonColumn(Screen& screen, std::string_view heading,
                                    const std::vector<std::string>& labels);

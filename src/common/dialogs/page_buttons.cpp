@@ -1,12 +1,12 @@
 #include "common/dialogs/page_buttons.h"
 
 #include "common/dialogs/button_bar.h"
+#include "common/text/layout.h"
 
 namespace krav {
 namespace {
 
 constexpr int kBarTop = 325;
-constexpr int kBarMiddle = 321;
 // On the first page "Next" stands where it will on the second, so the mouse need not move.
 constexpr int kFirstNextX = 312;
 
@@ -28,7 +28,7 @@ std::optional<int> TurnPage(Services& services, const PageButtons& buttons, int 
   offer(buttons.leaveLabel, Key::Esc, std::nullopt);
 
   const bool startsWithNext = page == 0 && pageCount > 1;
-  bar.origin = {startsWithNext ? kFirstNextX : CentredBarX(bar.labels, kBarMiddle), kBarTop};
+  bar.origin = {startsWithNext ? kFirstNextX : CentredBarX(bar.labels, kTableMiddleX), kBarTop};
   return targets[ChooseButton(services, bar)];
 }
 

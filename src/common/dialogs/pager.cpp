@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/saves/line_file.h"
 #include "common/text/layout.h"
+#include "common/text/lines.h"
 #include "common/text/money_text.h"
 
 namespace krav {

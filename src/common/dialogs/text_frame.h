@@ -5,8 +5,11 @@
 
 namespace krav {
 
+// For what is written inside.
+constexpr Ink kFramedInk = {Colour::White, Colour::Red};
+
 // The frame's sides stand in the columns of `first` and `last`, and it runs above and below their
 // rows. A margin of one column lies on either side.
-void TextFrame(Screen& screen, Cell first, Cell last, Ink ink);
+void TextFrame(Screen& screen, Cell first, Cell last);
 
 }  // namespace krav

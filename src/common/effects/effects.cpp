@@ -105,12 +105,4 @@ void PlayJackpotSound(Services& services) {
   if (!WouldInterrupt(services)) Play(services, {"sljpot", 6000, 0.032});
 }
 
-void FadeOutMusic(Services& services) {
-  constexpr int kFullVolume = 100;
-  services.sound.FadeMusic(0, std::chrono::seconds(1));
-  services.clock.PauseTicks(9);
-  services.sound.StopMusic();
-  services.sound.FadeMusic(kFullVolume, Duration::zero());
-}
-
 }  // namespace krav

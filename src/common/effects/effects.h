@@ -46,7 +46,4 @@ void PlayHandleSound(Services& services);
 void PlayReelStopSound(Services& services, int reel);
 void PlayJackpotSound(Services& services);
 
-// Takes half a second, and leaves the volume as it was for the next tune.
-void FadeOutMusic(Services& services);
-
 }  // namespace krav

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/amount_selector.h"
 #include "common/effects/effects.h"
+#include "common/text/layout.h"
 #include "common/text/money_text.h"
 
 namespace krav {
@@ -27,7 +28,6 @@ Cabinet::Cabinet(Services& services, const CabinetStyle& style)
       account_(services.state),
       tray_(services, style.tray),
       startTime_(services.clock.timeOfDay()) {
-  services.input.MouseReset();
   DrawMachine(services, style.look);
   TextAround(services.screen, FormatMoney(account_.coinValue()), style.coinValueMiddle,
              style.coinValueInk);

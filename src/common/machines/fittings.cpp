@@ -22,9 +22,7 @@ constexpr int kBeatsInColour = 25;
 void DrawRoom(Services& services) {
   Screen& screen = services.screen;
   screen.SetMode(ScreenMode::Table);
-  screen.UsePage(Page::Front);
-  screen.ResetPalette();
-  screen.SetPalette({{kWallColour, Shade::Maroon}, {Colour::LightMagenta, Shade::Orange}});
+  screen.ResetPalette({{kWallColour, Shade::Maroon}, {Colour::LightMagenta, Shade::Orange}});
   screen.FillBox(kWall, kWallColour);
   screen.FillBox(kCounter, Colour::Brown);
   screen.FillBox(kCounterEdge, Colour::DarkGrey);
@@ -49,10 +47,6 @@ void DrawMachine(Services& services, const MachineLook& look) {
   DrawAll(services, look.onTheCounter);
 }
 
-void TextAround(Screen& screen, std::string_view text, Point middle, Ink ink) {
-  screen.TextAtPixel(text, middle - Point{TextWidth(text) / 2, 0}, ink);
-}
-
 void Meter::Show(Screen& screen, int number) const {
   const std::string text = PaddedLeft(NumberText(number), leastLength);
   screen.FillBox(window, ink.background);
@@ -74,11 +68,6 @@ void FlashLight(Services& services, const Light& light, const std::function<void
     services.screen.FillBox(light.gleam, Colour::White);
     services.clock.DelayLoop(kBeatDelay);
   }
-}
-
-void ForgetInput(Input& input) {
-  input.ForgetPresses();
-  input.ForgetKeys();
 }
 
 }  // namespace krav

@@ -27,9 +27,6 @@ struct MachineLook {
 // Takes over the screen, and stands the machine on the counter beside its neighbour.
 void DrawMachine(Services& services, const MachineLook& look);
 
-// The text is centred on the point's x.
-void TextAround(Screen& screen, std::string_view text, Point middle, Ink ink);
-
 // A number that stands at the right of its window.
 struct Meter {
   Rect window;
@@ -54,9 +51,6 @@ constexpr int kBigWin = 100;
 // `alarm` is called over and over, to keep a sound going.
 void FlashLight(
     Services& services, const Light& light, const std::function<void()>& alarm = [] {});
-
-// What the player did while the machine was busy must not bet money.
-void ForgetInput(Input& input);
 
 inline bool Clicks(const Gesture& gesture, Rect zone) {
   return gesture.left && zone.surrounds(gesture.at);

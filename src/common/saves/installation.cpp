@@ -1,6 +1,7 @@
 #include "common/saves/installation.h"
 
 #include "common/saves/line_file.h"
+#include "platform/ascii.h"
 
 namespace krav {
 
@@ -8,8 +9,7 @@ DirectoryFile ReadDirectoryFile(const Files& files, const std::string& path) {
   LineReader lines(files, path);
   const auto directory = [&] {
     std::string line = lines.Text();
-    const auto printable = [](char c) { return c >= ' ' && c <= '~'; };
-    if (!std::ranges::all_of(line, printable)) throw lines.Damaged("is not a directory");
+    if (!std::ranges::all_of(line, IsPrintable)) throw lines.Damaged("is not a directory");
     return line;
   };
   return {directory(), directory(), directory()};

@@ -4,20 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/text/lines.h"
 #include "platform/ascii.h"
 
 namespace krav {
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    std::string_view line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(line.size() + 1, text.size()));
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-  }
-  return lines;
-}
 
 LineReader::LineReader(const Files& files, std::string path)
     : files_(files), path_(std::move(path)), lines_(SplitLines(files.ReadFile(path_))) {}

@@ -11,9 +11,6 @@
 
 namespace krav {
 
-// The lines of a text, whichever way they end.
-std::vector<std::string> SplitLines(std::string_view text);
-
 // Whatever is wrong with the file is thrown as a FatalError that names it and the line.
 class LineReader {
  public:

@@ -2,6 +2,7 @@
 
 #include "common/saves/line_file.h"
 #include "common/saves/player_files.h"
+#include "common/saves/room_numbers.h"
 #include "platform/little_endian.h"
 
 namespace krav {
@@ -9,12 +10,6 @@ namespace {
 
 constexpr double kLongestTrip = 1e6;
 constexpr std::size_t kBankrollSize = sizeof(std::int32_t);
-
-constexpr bool IsGuestRoom(int number) {
-  const int floor = number / 100;
-  const int door = number % 100;
-  return floor >= 10 && floor <= 21 && floor != 13 && door >= 1 && door <= 20;
-}
 
 // Empty when the file is absent. Only the first record is used.
 std::string ReadBankrollRecords(const Files& files) {

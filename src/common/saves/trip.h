@@ -16,7 +16,7 @@ constexpr int kShopBooks = 7;
 
 // A trip is in progress for as long as this file exists.
 struct AdventureState {
-  int roomNumber = 0;  // floor and door, as in 1415; 0 before check-in
+  int roomNumber = 0;  // 0 before check-in
   bool ticketSold = false;
   bool magazineFound = false;
   // Omnibook, Poker Essays, Winning Poker, Seven Card Stud, Hold'em Poker, Gambling Theory and

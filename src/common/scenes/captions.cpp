@@ -15,7 +15,7 @@ constexpr Colour kLips[] = {Colour::Brown, Colour::Red, Colour::Brown};
 
 Subtitle::Subtitle(Screen& screen, std::string_view text, Colour colour, int row)
     : row_(screen, Rect::At(Cell{row, 1}.topLeft(), {screen.bounds().width(), kCellSize})) {
-  CentredText(screen, text, row, {colour, Colour::Black}, kSceneMiddle);
+  CentredText(screen, text, row, {colour, Colour::Black}, kSceneMiddleColumn);
 }
 
 void WaitTicksOrKey(Services& services, int ticks) {

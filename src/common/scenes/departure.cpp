@@ -13,12 +13,11 @@ namespace {
 
 constexpr Colour kWine = Colour::LightGreen;
 constexpr Colour kOchre = Colour::LightCyan;
-constexpr int kAirportFront = 4;
 constexpr Point kLimousineAt = {85, 80};
 constexpr int kNameRow = 8;
 
 void ShowLimousine(Services& services, const PlayerRecord& player) {
-  ShowScenePicture(services.screen, ImageArchive(services.files, "airport").Load(kAirportFront));
+  ShowAirport(services);
   services.screen.DrawSprite(services.LoadImage(player.female() ? "limo2f" : "limo2"),
                              kLimousineAt);
   services.clock.PauseSeconds(1);
@@ -45,11 +44,10 @@ void ShowClosingPage(Services& services, const PlayerRecord& player) {
 
 void DrawEndingBackdrop(Screen& screen) {
   screen.SetMode(ScreenMode::Table);
-  screen.ResetPalette();
-  screen.SetPalette({{Colour::Yellow, Shade::Cream},
-                     {kWine, Shade::Maroon},
-                     {kOchre, Shade::Ochre},
-                     {Colour::Green, Shade::Felt}});
+  screen.ResetPalette({{Colour::Yellow, Shade::Cream},
+                       {kWine, Shade::Maroon},
+                       {kOchre, Shade::Ochre},
+                       {Colour::Green, Shade::Felt}});
   screen.FramedBox(screen.bounds(), kWine, Colour::Yellow);
 }
 

@@ -26,19 +26,16 @@ void ShowFlightHome(Services& services, Skippable skippable) {
   screen.DrawSprite(services.LoadImage("cloud"), kCloudsAt);
   screen.DrawSprite(services.LoadImage("plane_e"), kPlaneAt);
 
-  // What drifts out on the left comes back in on the right.
-  const Picture band = screen.ScreenToBuffer(kDriftingBand);
-  for (int drift = 1; drift <= kFlightTicks; ++drift) {
+  for (int tick = 0; tick < kFlightTicks; ++tick) {
     services.clock.PauseTicks(1);
-    screen.BufferToScreen(band, {-drift, kDriftingBand.top});
-    screen.BufferToScreen(band, {kDriftingBand.width() - drift, kDriftingBand.top});
+    RollBand(screen, kDriftingBand, -1);
     if (skippable == Skippable::ByKey && services.input.ReadKey() != Key::None) break;
   }
   ClosingBoxWipe(services);
 }
 
 void ShowStranded(Services& services, bool female, int seconds) {
-  const ImageArchive hotel(services.files, "casino");
+  const ImageArchive hotel(services.files, kHotelArchive);
   ShowScenePicture(services.screen, hotel.Load(female ? kStrandedWoman : kStrandedMan));
   services.clock.PauseSeconds(seconds);
   ClosingBoxWipe(services);

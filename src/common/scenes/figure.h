@@ -16,6 +16,8 @@ class Figure {
   // The range of the figure's left edge.
   static constexpr int kLeftEnd = 10;
   static constexpr int kRightEnd = 275;
+  // From the left end, a target no further right than this leads out of the scene.
+  static constexpr int kLeftExitTarget = 22;
 
   // Draws whatever stands in front of the figure.
   using Foreground = std::function<void()>;

@@ -40,8 +40,7 @@ void DrawChampionsPrize(Services& services, const PlayerRecord& player) {
   Lay(services, "champ", {340, 142});
   const std::string initials =
       player.firstName.substr(0, 1) + "." + player.lastName.substr(0, 1) + ".";
-  services.screen.TextAtPixel(initials, {460 - TextWidth(initials) / 2, 148},
-                              {Colour::Brown, Colour::Yellow});
+  TextAround(services.screen, initials, {460, 148}, {Colour::Brown, Colour::Yellow});
 }
 
 void DrawCash(Services& services) {
@@ -96,9 +95,8 @@ void NameItem(Services& services, std::string_view caption) {
   Screen& screen = services.screen;
   const KeptArea kept(screen);
   const int column = CentredColumn(caption);
-  TextFrame(screen, {kCaptionRow, column - 2}, {kCaptionRow, column + TextLength(caption) + 1},
-            {Colour::LightGrey, Colour::Red});
-  screen.TextAtCell(caption, {kCaptionRow, column}, {Colour::White, Colour::Red});
+  TextFrame(screen, {kCaptionRow, column - 2}, {kCaptionRow, column + TextLength(caption) + 1});
+  screen.TextAtCell(caption, {kCaptionRow, column}, kFramedInk);
   services.input.WaitKeyOrClick();
 }
 

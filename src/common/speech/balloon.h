@@ -12,6 +12,10 @@
 
 namespace krav {
 
+// The championship's announcer, and the owner of the house.
+constexpr const char* kAnnouncer = "mesquit";
+constexpr const char* kHost = "varno";
+
 struct Speech {
   // Names the voice, and the two portraits: NAME with the mouth closed and NAME2 with it open.
   std::string speaker;
@@ -26,7 +30,7 @@ constexpr int kBalloonPanelLeft = 248;
 void ShowBalloon(Services& services, const Speech& speech, int panelLeft,
                  const std::function<void(std::string_view line)>& speak);
 
-// InterludeSpeechBalloon(services, {"mesquit", {"We need a player", "from this table "}, 4},
+// InterludeSpeechBalloon(services, {kAnnouncer, {"We need a player", "from this table "}, 4},
 //                        {MatchAnnouncerPhrases, MatchHighCardMoves});
 void InterludeSpeechBalloon(Services& services, const Speech& speech, const Matchers& matchers);
 // The host, at the end of a trip.

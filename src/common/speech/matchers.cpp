@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "common/speech/balloon.h"
+#include "common/text/money_text.h"
 #include "platform/ascii.h"
 
 namespace krav {
@@ -63,13 +65,11 @@ std::optional<VoiceMatch> AnySentence(std::span<const std::string_view> speakers
 std::optional<VoiceMatch> PluralRank(std::string_view word) {
   const std::size_t ending = word.find("'S");
   if (ending == std::string_view::npos) return std::nullopt;
-  std::string rank(word.substr(0, ending));
-  if (const std::size_t zero = rank.find('O'); zero != std::string::npos) rank[zero] = '0';
-  return VoiceMatch{rank + "s"};
+  return VoiceMatch{LetterOToZero(std::string(word.substr(0, ending))) + "s"};
 }
 
 std::optional<VoiceMatch> Numeral(std::string_view word) {
-  if (word.empty() || word.front() < '0' || word.front() > '9') return std::nullopt;
+  if (word.empty() || !IsDigit(word.front())) return std::nullopt;
   return VoiceMatch{.clip = std::string(word), .number = true};
 }
 
@@ -201,7 +201,7 @@ std::optional<VoiceMatch> MatchAnnouncerPhrases(const Utterance& said) {
       {{"THIS"}},
       {{"REDRAW"}},
   };
-  return said.speaker == "MESQUIT" ? WholeSentence(kRules, said) : std::nullopt;
+  return said.speaker == UpperCase(kAnnouncer) ? WholeSentence(kRules, said) : std::nullopt;
 }
 
 std::optional<VoiceMatch> MatchHostPhrases(const Utterance& said) {
@@ -222,7 +222,7 @@ std::optional<VoiceMatch> MatchHostPhrases(const Utterance& said) {
       {{"THE"}, "back2"},
       {{"NEXT"}, "back3"},
   };
-  return said.speaker == "VARNO" ? WholeSentence(kRules, said) : std::nullopt;
+  return said.speaker == UpperCase(kHost) ? WholeSentence(kRules, said) : std::nullopt;
 }
 
 std::optional<VoiceMatch> MatchChampionGreetings(const Utterance& said) {

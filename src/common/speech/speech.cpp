@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/text/money_text.h"
 #include "platform/ascii.h"
 
 namespace krav {
@@ -16,9 +17,8 @@ constexpr Money kLargestSpoken = 999'999'999;
 
 Money ValueOf(std::string_view number) {
   Money value = 0;
-  for (const char written : number) {
-    const char digit = written == 'O' ? '0' : written;
-    if (digit >= '0' && digit <= '9') value = std::min(value * 10 + (digit - '0'), kLargestSpoken);
+  for (const char digit : LetterOToZero(std::string(number))) {
+    if (IsDigit(digit)) value = std::min(value * 10 + (digit - '0'), kLargestSpoken);
   }
   return value;
 }

@@ -26,7 +26,7 @@ constexpr int kRiffleDelay = 500;
 
 CardFaces::CardFaces(Services& services)
     : services_(services),
-      cards_(services.files, "CARDS", {"Error opening card file", "Error getting card from file"}) {
+      cards_(services.files, "cards", {"Error opening card file", "Error getting card from file"}) {
 }
 
 void CardFaces::DrawCardFace(Card card, Point at) const {

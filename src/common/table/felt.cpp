@@ -42,8 +42,8 @@ void DrawDealersTray(Screen& screen) {
 
 void DrawTable(Screen& screen, Colour rim) {
   screen.SetMode(ScreenMode::Table);
-  screen.ResetPalette();
-  screen.SetPalette({{rim, Shade::Maroon}, {Colour::LightCyan, Shade::Skin}, {kFelt, Shade::Felt}});
+  screen.ResetPalette(
+      {{rim, Shade::Maroon}, {Colour::LightCyan, Shade::Skin}, {kFelt, Shade::Felt}});
   screen.Clear();
   for (const Point centre : kEndCentres) {
     screen.FillCircle(centre, kRimRadius, rim);

@@ -15,6 +15,10 @@ void CentredText(Screen& screen, std::string_view text, int row, Ink ink, int mi
   screen.TextAtCell(text, {row, CentredColumn(text, middle)}, ink);
 }
 
+void TextAround(Screen& screen, std::string_view text, Point middle, Ink ink) {
+  screen.TextAtPixel(text, middle - Point{TextWidth(text) / 2, 0}, ink);
+}
+
 std::string Blanks(int count) { return std::string(std::max(count, 0), ' '); }
 
 std::string PaddedLeft(std::string_view text, int width) {

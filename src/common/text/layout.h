@@ -9,9 +9,11 @@
 
 namespace krav {
 
-// The column in the middle of the table screen, and of a scene.
-constexpr int kTableMiddle = 41;
-constexpr int kSceneMiddle = 21;
+// The middle of the table screen and of a scene, as a text column and in pixels.
+constexpr int kTableMiddleColumn = 41;
+constexpr int kSceneMiddleColumn = 21;
+constexpr int kTableMiddleX = 321;
+constexpr int kSceneMiddleX = 161;
 
 // To the nearest whole number, a half going to the even one.
 std::int64_t RoundHalfEven(double value);
@@ -20,12 +22,15 @@ constexpr int TextLength(std::string_view text) { return static_cast<int>(text.s
 constexpr int TextWidth(std::string_view text) { return kCellSize * TextLength(text); }
 
 // Where a text starts that is centred on a column.
-int CentredColumn(std::string_view text, int middle = kTableMiddle);
+int CentredColumn(std::string_view text, int middle = kTableMiddleColumn);
 // Where a text starts that is centred on the table screen by pixels.
-constexpr int CentredX(std::string_view text) { return 321 - TextWidth(text) / 2; }
+constexpr int CentredX(std::string_view text) { return kTableMiddleX - TextWidth(text) / 2; }
 
 void CentredText(Screen& screen, std::string_view text, int row, Ink ink,
-                 int middle = kTableMiddle);
+                 int middle = kTableMiddleColumn);
+
+// The text is centred on the point's x.
+void TextAround(Screen& screen, std::string_view text, Point middle, Ink ink);
 
 std::string Blanks(int count);
 // A longer text stays as it is.

@@ -1,6 +1,7 @@
 #include "common/text/money_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace krav {
 
@@ -9,12 +10,21 @@ std::string ZeroToLetterO(std::string text) {
   return text;
 }
 
+std::string LetterOToZero(std::string text) {
+  std::ranges::replace(text, 'O', '0');
+  return text;
+}
+
 std::string NumberText(std::int64_t number) { return ZeroToLetterO(std::to_string(number)); }
 
-std::string FormatMoney(Money amount) {
-  std::string digits = NumberText(amount).substr(amount < 0 ? 1 : 0);
+std::string GroupedText(std::int64_t number) {
+  std::string digits = NumberText(number);
   for (auto comma = std::ssize(digits) - 3; comma > 0; comma -= 3) digits.insert(comma, ",");
-  return (amount < 0 ? "-$" : "$") + digits;
+  return digits;
+}
+
+std::string FormatMoney(Money amount) {
+  return (amount < 0 ? "-$" : "$") + GroupedText(std::abs(amount));
 }
 
 }  // namespace krav

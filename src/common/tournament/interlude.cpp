@@ -1,5 +1,6 @@
 #include "common/tournament/interlude.h"
 
+#include "common/speech/balloon.h"
 #include "common/speech/speech.h"
 #include "common/table/plates.h"
 

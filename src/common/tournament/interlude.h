@@ -10,8 +10,6 @@
 
 namespace krav {
 
-constexpr const char* kAnnouncer = "mesquit";
-
 // A plate over a seat's cards, for a second.
 void ShowSeatPlate(Services& services, Seat seat, Point cardSpot, std::string_view text);
 

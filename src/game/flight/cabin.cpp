@@ -47,9 +47,8 @@ void SpokenCaption(Services& services, const Announcement& announcement) {
 
 // Moves the view to the right, and lets the strip of the band that ends before `x` in on the left.
 void MoveView(Screen& screen, const Picture& band, int x, int step) {
-  const Picture staying =
-      screen.ScreenToBuffer({kWindow.left, kWindow.top, kWindow.right - step, kWindow.bottom});
-  screen.BufferToScreen(staying, kWindow.topLeft() + Point{step, 0});
+  const Rect staying = {kWindow.left, kWindow.top, kWindow.right - step, kWindow.bottom};
+  screen.CopyArea(staying, kWindow.topLeft() + Point{step, 0});
   for (int y = 0; y < kWindow.height(); ++y) {
     const int row = std::min(y + 1, band.bounds().bottom);
     for (int column = 0; column < step; ++column) {

@@ -1,4 +1,5 @@
 #include "common/effects/wipes.h"
+#include "common/scenes/scene.h"
 #include "game/flight/night_flight.h"
 
 namespace krav::game {
@@ -41,11 +42,9 @@ void DrawNight(Services& services) {
   }
 }
 
-// What leaves on the right comes back on the left, now and then with a new light.
+// Now and then a new light comes into view.
 void MoveGround(Screen& screen, Chance& chance) {
-  const Picture ground = screen.ScreenToBuffer(kGround);
-  screen.BufferToScreen(ground, {1, kGround.top});
-  screen.BufferToScreen(ground, {1 - kGround.width(), kGround.top});
+  RollBand(screen, kGround, 1);
   const int draw = chance.Below(kNewLightOdds);
   if (draw < std::ssize(kLightColours)) {
     screen.Plot(chance.PointIn(kPlainAhead), kLightColours[draw]);

@@ -1,6 +1,6 @@
 #include "game/flight/night_flight.h"
 
-#include "common/effects/effects.h"
+#include "common/effects/music.h"
 
 namespace krav::game {
 

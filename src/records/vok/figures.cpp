@@ -27,8 +27,8 @@ Figures FiguresOf(const LifetimeTotals& totals, GameCode first, GameCode last) {
 
 std::string FormatFigure(double value) {
   const std::int64_t hundredths = std::llround(value * 100);
-  const std::string whole = FormatMoney(hundredths / 100).substr(1);
-  return whole + "." + NumberText(hundredths / 10 % 10) + NumberText(hundredths % 10);
+  return GroupedText(hundredths / 100) + "." + NumberText(hundredths / 10 % 10) +
+         NumberText(hundredths % 10);
 }
 
 }  // namespace krav::vok

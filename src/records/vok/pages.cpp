@@ -45,7 +45,7 @@ void DrawOrnament(Screen& screen, int row, int middle, Ink ink) {
   constexpr std::string_view kSuits = " \x06 \x03 \x05 \x04 ";
   const Point centre = Cell{row, middle}.topLeft() + Point{0, 3};
   screen.Line(centre - Point{96, 0}, centre + Point{96, 0}, ink.foreground);
-  screen.TextAtPixel(kSuits, centre - Point{TextWidth(kSuits) / 2, 3}, ink);
+  TextAround(screen, kSuits, centre - Point{0, 3}, ink);
 }
 
 void DrawBlankPages(Screen& screen) {

@@ -5,6 +5,6 @@
 
 namespace krav::vok {
 
-[[noreturn]] void Run(Services& services);
+void Run(Services& services);
 
 }  // namespace krav::vok

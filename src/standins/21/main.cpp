@@ -14,7 +14,7 @@ constexpr int kBlackjackTables = 2;
 
 void ShowClosedTable(Services& services) {
   Screen& screen = services.screen;
-  ShowScenePicture(screen, ImageArchive(services.files, "casino").Load(kBlackjackTables));
+  ShowScenePicture(screen, ImageArchive(services.files, kHotelArchive).Load(kBlackjackTables));
   const Subtitle apology(screen,
                          "Sorry, the " + FormatMoney(services.state.stakeUnit) + " table is closed",
                          Colour::LightCyan);

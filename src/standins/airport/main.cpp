@@ -7,7 +7,6 @@
 namespace krav::airport {
 namespace {
 
-constexpr int kTerminalRecord = 4;
 constexpr Duration kLookAround = std::chrono::seconds(3);
 
 void Run(Services& services) {
@@ -15,7 +14,7 @@ void Run(Services& services) {
   if (!ReadSavedBankroll(services.files)) services.state.bankroll = kStartingCash;
   services.state.location = Location::Entrance;
 
-  ShowScenePicture(services.screen, ImageArchive(services.files, "airport").Load(kTerminalRecord));
+  ShowAirport(services);
   services.input.ForgetPresses();
   services.input.PauseOrInput(kLookAround);
   ClosingBoxWipe(services);

@@ -140,7 +140,6 @@ bool NeedsRebuy(Money stack, Money stakeUnit) {
 
 void PlayRingTable(Services& services, Game& game, const RingRules& rules) {
   if (game.table().stakeUnit <= 0) throw FatalError("No stakes have been set for this table");
-  services.input.MouseReset();
   Visit(services, game, rules).Play();
   services.HandOver("casino");
 }

@@ -192,8 +192,7 @@ void TableView::ShowPotPopup() {
   const KeptArea table(screen);
   const Point down = {0, style_.potPopupY};
   DrawBlankPlate(screen, Rect{271, 0, 371, 19} + down, Rect{276, 6, 376, 24} + down);
-  const std::string text = FormatMoney(table_.potAtRoundStart);
-  screen.TextAtPixel(text, Point{320 - TextWidth(text) / 2, 4} + down, kPlateInk);
+  TextAround(screen, FormatMoney(table_.potAtRoundStart), Point{320, 4} + down, kPlateInk);
   while (services_.input.MouseButtonsDown().left != 0) continue;
 }
 

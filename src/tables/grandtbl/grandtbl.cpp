@@ -7,6 +7,7 @@
 
 #include "common/saves/game_result.h"
 #include "common/saves/player_files.h"
+#include "common/speech/balloon.h"
 #include "common/table/plates.h"
 #include "common/tournament/interlude.h"
 #include "common/tournament/re_entry.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/saves/line_file.h"
+#include "common/text/lines.h"
 #include "platform/ascii.h"
 
 namespace krav::grandtbl {

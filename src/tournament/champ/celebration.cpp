@@ -54,20 +54,18 @@ void PourCash(Services& services, ChampionCards cards) {
 
 // In the jeweller's open case.
 void ShowBracelet(Services& services) {
-  constexpr std::string_view kJeweller = "Castellane";
   Screen& screen = services.screen;
   for (const Rect half : {Rect{190, 205, 448, 248}, Rect{190, 250, 448, 295}}) {
     screen.FillBox(half, Colour::LightBlue);
     screen.FramedBox(half.grown(-3), Colour::Blue, Colour::Black);
   }
   screen.Line({190, 249}, {448, 249}, Colour::Black);
-  screen.TextAtPixel(kJeweller, {323 - TextWidth(kJeweller) / 2, 223},
-                     {Colour::LightGrey, Colour::Blue});
+  TextAround(screen, "Castellane", {323, 223}, {Colour::LightGrey, Colour::Blue});
   screen.DrawSprite(services.LoadImage("champ"), {200, 260});
 }
 
 bool WantsToGoHome(Services& services) {
-  EndingSpeechBalloon(services, {"varno", {"Ready to leave?"}, 3});
+  EndingSpeechBalloon(services, {kHost, {"Ready to leave?"}, 3});
   const ButtonBar choices = {.labels = {"Go home", "Bask in glory"}, .origin = {210, 220}};
   return ChooseButton(services, choices) == 0;
 }
@@ -82,7 +80,7 @@ void Celebrate(Services& services, ChampionCards cards) {
   PourCash(services, cards);
   EndingSpeechBalloon(
       services,
-      {"varno", {"Congratulations ", "   You are the new     ", "World Champion of Poker"}, 4});
+      {kHost, {"Congratulations ", "   You are the new     ", "World Champion of Poker"}, 4});
   ShowBracelet(services);
   do {
     services.input.WaitClick();

@@ -1,5 +1,5 @@
 // The ending of a trip that has won the world championship.
-#include "common/effects/effects.h"
+#include "common/effects/music.h"
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
 #include "common/scenes/departure.h"

@@ -1,14 +1,21 @@
 // The blinds have outgrown the smallest chip, which is raced off.
 #include "tournament/colorup/race_scene.h"
 
-extern "C" void KravMain(krav::Services& services) {
-  using namespace krav;
+namespace krav::colorup {
+namespace {
+
+void Run(Services& services) {
   services.ProgramStartup();
   const TournamentState before = LoadTournamentState(services);
-  const colorup::ChipRace race = colorup::RunRace(before, services.chance);
-  const TournamentState after = colorup::AfterRace(before, race);
+  const ChipRace race = RunRace(before, services.chance);
+  const TournamentState after = AfterRace(before, race);
   SaveTournamentState(services, after);
 
-  colorup::ShowRace(services, before, race);
+  ShowRace(services, before, race);
   services.HandOver(after.humanIsOut() ? "status" : "grandtbl");
 }
+
+}  // namespace
+}  // namespace krav::colorup
+
+extern "C" void KravMain(krav::Services& services) { krav::colorup::Run(services); }

@@ -2,6 +2,7 @@
 #include "common/effects/wipes.h"
 #include "common/saves/cut_short.h"
 #include "common/saves/player_files.h"
+#include "common/speech/balloon.h"
 #include "common/table/felt.h"
 #include "common/tournament/interlude.h"
 
@@ -22,7 +23,7 @@ void Say(Services& services, const Speech& speech) {
 
 void ShowCeremony(Services& services) {
   DrawTable(services.screen, kTournamentRim);
-  Say(services, {"varno",
+  Say(services, {kHost,
                  {"  Welcome to the  ", "  $1O,OOO buy-in  ", " No Limit Hold'em ",
                   "World Championship", " Good luck to all of you"},
                  5});

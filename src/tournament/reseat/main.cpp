@@ -2,8 +2,10 @@
 #include "common/effects/wipes.h"
 #include "common/tournament/interlude.h"
 
-extern "C" void KravMain(krav::Services& services) {
-  using namespace krav;
+namespace krav::reseat {
+namespace {
+
+void Run(Services& services) {
   services.ProgramStartup();
   const TournamentState before = LoadTournamentState(services);
   const TournamentState after = AfterReseating(before, services.chance);
@@ -14,3 +16,8 @@ extern "C" void KravMain(krav::Services& services) {
   ClosingBoxWipe(services);
   services.HandOver("grandtbl");
 }
+
+}  // namespace
+}  // namespace krav::reseat
+
+extern "C" void KravMain(krav::Services& services) { krav::reseat::Run(services); }

@@ -160,11 +160,10 @@ constexpr Page kPages[kPageCount] = {
 void DrawPage(Services& services, const TournamentState& event, int page) {
   Screen& screen = services.screen;
   screen.SetMode(ScreenMode::Table);
-  screen.ResetPalette();
-  screen.SetPalette({{kFelt, Shade::Felt},
-                     {kNavy, Shade::Navy},
-                     {kCream, Shade::Cream},
-                     {kMaroon, Shade::Maroon}});
+  screen.ResetPalette({{kFelt, Shade::Felt},
+                       {kNavy, Shade::Navy},
+                       {kCream, Shade::Cream},
+                       {kMaroon, Shade::Maroon}});
   screen.DrawSprite(LoadRecord(services, page + 1), {});
   CentredText(screen, kPages[page].title, 1, {Yellow, kMaroon});
   kPages[page].write(services, event);

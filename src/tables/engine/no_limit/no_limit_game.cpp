@@ -4,6 +4,7 @@
 
 #include "common/effects/effects.h"
 #include "common/effects/wipes.h"
+#include "common/speech/balloon.h"
 #include "common/table/dealers.h"
 #include "common/table/plates.h"
 #include "common/text/money_text.h"
