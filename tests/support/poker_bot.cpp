@@ -51,7 +51,7 @@ int PokerBot::timesSeen(std::string_view part) const {
 }
 
 void PokerBot::Answer() {
-  for (const std::string_view label : {"Deal", "Play", "Quit", "Go home"}) {
+  for (const std::string_view label : {"Deal", "Minimum", "Play", "Quit", "Go home"}) {
     if (offers(label)) return Choose(label);
   }
   if (offers("Fold") || offers("Check")) return PlayCards();
