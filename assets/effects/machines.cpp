@@ -90,8 +90,9 @@ Wave Clunk(Dice& dice, double pitch) {
 // The ratchet winds the spring, which lets go.
 Wave Handle(Dice& dice) {
   Wave handle(0);
-  for (int tooth = 0; tooth < 8; ++tooth)
+  for (int tooth = 0; tooth < 8; ++tooth) {
     handle.Add(Pawl(dice, 0.85 + tooth * 0.04), tooth * 0.028, 0.55);
+  }
   return handle.Add(Clunk(dice, 0.8), 0.25).Add(Ring({{340, 0.06}, {352, 0.06}}), 0.26, 0.2);
 }
 

@@ -42,8 +42,9 @@ Wave Landing(Dice& dice) {
   constexpr double kPeriod = 3;
   Wave landing = JetEngines(dice, {900, 0.4, 1900, 0.025}, kPeriod);
   for (int joint = 0; joint < 5; ++joint) {
-    for (const double wheel : {0.1, 0.21})
+    for (const double wheel : {0.1, 0.21}) {
       landing.Add(Burst(dice, 90, 0.035, 2), joint * 0.6 + wheel, 0.7);
+    }
   }
   return landing.Wrapped(kPeriod);
 }

@@ -11,6 +11,8 @@ namespace krav::casino {
 constexpr Money kOneWayFare = 400;
 constexpr Money kTourPrice = 100;
 constexpr Money kWatchRedemption = 1'000;
+// The show lounge takes no notice of a guest with less.
+constexpr Money kLeastForShow = 100;
 
 Next SellReturnTicket(Hub& hub);
 Next BuyOneWayTicket(Hub& hub);

@@ -6,6 +6,7 @@
 
 #include "casino/dialogs.h"
 #include "casino/trip_clock.h"
+#include "common/table/cash.h"
 #include "common/tournament/levels.h"
 
 namespace krav::casino {
@@ -37,7 +38,6 @@ constexpr Stake kHighLimits[] = {
     {"$3O-$6O", 30}, {"$5O-$1OO", 50}, {"$1OO-$2OO", 100}, {"$2OO-$4OO", 200}};
 
 constexpr StakeMenu kCoinMenu = {"SELECT STAKES", kCoins, 1};
-constexpr int kSmallBetsToSitDown = 40;
 
 struct PokerGame {
   std::string_view label;
@@ -75,7 +75,7 @@ Next OfferPoker(Hub& hub, std::string_view title, std::string_view subtitle,
   const std::optional<int> choice = SelectMenu(hub.services, title, subtitle, items);
   if (!choice) return NeverMind(hub);
   const PokerGame& game = kPokerGames[*choice];
-  return OfferStakes(hub, game.title, {"SELECT LIMITS", limits, kSmallBetsToSitDown}, game.program);
+  return OfferStakes(hub, game.title, {"SELECT LIMITS", limits, kBuyInUnits}, game.program);
 }
 
 }  // namespace

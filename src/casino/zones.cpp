@@ -97,12 +97,12 @@ Zones ZonesOf(const Hub& hub) {
       return {
           {{103, 108, 113, 121}, 50, MagazineFound, magazineLost},
           {{54, 72, 91, 122}, 40, AskXavierForComp, hub.compEarned},
-          {{122, 80, 173, 106}, 40, MainPokerRoom, bankroll >= 400},
+          {{122, 80, 173, 106}, 40, MainPokerRoom, bankroll >= kLeastForPokerRoom},
           {{383, 86, 435, 109}, 165, AskGeorgeInPokerRoom},
           {{351, 46, 576, 86}, kNoWalk, HallOfFame},
       };
     case Location::Blackjack:
-      return {{{436, 80, 483, 112}, 200, BlackjackTables, bankroll >= 5}};
+      return {{{436, 80, 483, 112}, 200, BlackjackTables, bankroll >= kLeastForBlackjack}};
     case Location::SatelliteDesk:
       return {
           {{357, 81, 395, 120}, 190, SatelliteDesk, bankroll >= kSatelliteFee},
@@ -111,7 +111,7 @@ Zones ZonesOf(const Hub& hub) {
     case Location::TournamentArea:
       return {
           {{176, 101, 187, 113}, 70, MagazineFound, magazineLost},
-          {{71, 81, 125, 107}, 50, SideGames, bankroll >= 1'200},
+          {{71, 81, 125, 107}, 50, SideGames, bankroll >= kLeastForSideGames},
           {{282, 38, 589, 88}, kNoWalk, PastChampions},
           {{323, 88, 379, 109}, 135, AskGeorgeInTournamentArea},
       };
@@ -153,8 +153,8 @@ Zones ZonesOf(const Hub& hub) {
       return RoomZones(hub.adventure);
     case Location::ShowLounge:
       return {
-          {{193, 88, 234, 109}, 70, BuyShowTicket, !hub.showTicket && bankroll > 100},
-          {{402, 64, 495, 142}, 200, EnterShow, bankroll >= 100},
+          {{193, 88, 234, 109}, 70, BuyShowTicket, !hub.showTicket && bankroll > kLeastForShow},
+          {{402, 64, 495, 142}, 200, EnterShow, bankroll >= kLeastForShow},
       };
     case Location::Restaurant:
       return {{{162, 76, 223, 101}, 50, AskNedForTable}};

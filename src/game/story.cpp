@@ -33,7 +33,7 @@ void NewTripStory(Services& services, const PlayerRecord& player) {
 
   screen.TextAtCell("You are about to embark on one of the greatest adventures of your life,",
                     {8, kMargin}, kPlain);
-  CentredText(screen, player.firstName + " " + player.lastName + ".", 11, kStressed);
+  CentredText(screen, player.name() + ".", 11, kStressed);
   int row = 14;
   for (const std::string_view line : kQuest) {
     screen.TextAtCell(line, {row, kMargin}, kPlain);

@@ -42,8 +42,9 @@ std::string Monkey::AnyInput() {
   constexpr const char* kKeys[] = {"enter", "esc",   "backspace", "up",  "down",
                                    "left",  "right", "pgup",      "pgdn"};
   if (chance_.OneIn(8)) return std::string("key ") + chance_.Pick(kKeys);
-  if (chance_.OneIn(8))
+  if (chance_.OneIn(8)) {
     return std::string("type ") + static_cast<char>(chance_.RandomInt(' ', 255));
+  }
   const Point at = AnyPlace();
   return (chance_.OneIn(25) ? "rclick " : "click ") + std::to_string(at.x) + " " +
          std::to_string(at.y);
@@ -57,8 +58,9 @@ Point Monkey::AnyPlace() {
 
 void Monkey::Note(const Happening& happening) {
   using enum Happening::Kind;
-  if (run_->device().Now() - lastWait_ > kHang)
+  if (run_->device().Now() - lastWait_ > kHang) {
     throw BadCommand{"the game hangs at " + happening.name};
+  }
   if (happening.kind == Program) {
     programs_.insert(happening.name);
   } else if (happening.kind == Text) {

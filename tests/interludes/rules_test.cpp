@@ -121,8 +121,9 @@ TEST(Standing, IsEstimatedFromTheFieldAndNearItsEndsFromTheTable) {
     EXPECT_EQ(status::EstimateStanding(event), each.standing);
   }
   std::vector<std::string> suffixes;
-  for (const int place : {1, 11, 13, 22, 23, 101, 111, 30})
+  for (const int place : {1, 11, 13, 22, 23, 101, 111, 30}) {
     suffixes.push_back(status::OrdinalSuffix(place));
+  }
   EXPECT_THAT(suffixes, ElementsAre("st", "th", "th", "nd", "rd", "st", "th", "th"));
 }
 

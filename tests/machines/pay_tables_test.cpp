@@ -16,7 +16,7 @@ video::MachineHand HandOf(std::string_view codes) {
 }
 
 void ForEveryHand(const auto& visit, video::MachineHand hand = {}, int dealt = 0, int from = 1) {
-  if (dealt == video::kHandSize) return visit(hand);
+  if (dealt == kHandSize) return visit(hand);
   for (int number = from; number <= kCardsInDeck; ++number) {
     hand[dealt] = Card::Numbered(number);
     ForEveryHand(visit, hand, dealt + 1, number + 1);

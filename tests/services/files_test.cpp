@@ -102,8 +102,9 @@ TEST_F(FilesTest, ChangesMadeTogetherAreSeenWithinAndLandAtTheEnd) {
 }
 
 TEST_F(FilesTest, TheNextRunFinishesCommittedChangesAndDropsTheRest) {
-  for (const char* folder : {".committed", ".pending"})
+  for (const char* folder : {".committed", ".pending"}) {
     create_directory(sandbox.folders().data / folder);
+  }
   sandbox.Write("gone.gam", "old");
   sandbox.Write(".committed/gone.gam.deleted", "");
   sandbox.Write(".committed/paid.br", "new");

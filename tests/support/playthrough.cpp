@@ -90,8 +90,9 @@ void Playthrough::Note(const Happening& happening) {
   happenings_.push_back(happening);
   if (happening.kind == Happening::Kind::Program) programs_.push_back(happening.name);
   if (happening.kind == Happening::Kind::Picture) picturePlaces_[happening.name] = happening.at;
-  if (happening.kind == Happening::Kind::Text)
+  if (happening.kind == Happening::Kind::Text) {
     textPlaces_[happening.name] = {++textsWritten_, happening.at};
+  }
 }
 
 void Playthrough::Complain(std::string_view message) { complaints_.append(message).append("\n"); }

@@ -36,8 +36,9 @@ void PokerBot::PlayToTheEnd() {
 
 void PokerBot::Choose(std::string_view label) {
   const auto button = std::ranges::find(game_.happenings(), label, &Happening::name);
-  if (button == game_.happenings().end())
+  if (button == game_.happenings().end()) {
     throw std::logic_error(std::string(label) + " is not on offer");
+  }
   Click(button->at + Point{1, 1});
 }
 

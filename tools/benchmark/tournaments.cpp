@@ -35,8 +35,9 @@ void Measure(const std::function<void(std::uint64_t seed, Style, Tally&)>& playO
                                Style::Folds};
   Tally tally;
   const double seconds = SecondsTaken([&] {
-    for (int seed = 0; seed < kEvents; ++seed)
+    for (int seed = 0; seed < kEvents; ++seed) {
       playOne(seed, kStyles[seed % std::size(kStyles)], tally);
+    }
   });
   Report("played to their end", tally.ended, "of 100", "all");
   if (tally.finalTables > 0) Report("final tables reached", tally.finalTables, "of 100", "some");

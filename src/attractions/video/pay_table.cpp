@@ -7,7 +7,6 @@
 namespace krav::video {
 namespace {
 
-constexpr int kRoyalFlush = kStraightFlush + kAce;
 constexpr int kRoyalFlushAtFullBet = 4000;
 
 struct PayLine {

@@ -9,7 +9,6 @@
 
 namespace krav::video {
 
-constexpr int kHandSize = 5;
 constexpr int kFullBet = 5;
 constexpr Money kJackpot = 100'000;
 

@@ -21,6 +21,7 @@ constexpr Point kPromptMiddle = {107, 10};
 constexpr Point kAmountSpot = {15, 33};
 constexpr int kAmountLength = 12;
 
+constexpr int kOpeningTicks = 3;
 constexpr int kPressDelay = 4500;
 constexpr int kRepeatDelay = 2000;
 constexpr int kReleaseDelay = 3000;
@@ -67,7 +68,7 @@ class Selector {
     services_.screen.DrawSprite(services_.LoadImage("amt"), request_.origin);
     TextAround(services_.screen, request_.prompt, request_.origin + kPromptMiddle,
                {Colour::LightGrey, Colour::DarkGrey});
-    services_.clock.PauseTicks(3);
+    services_.clock.PauseTicks(kOpeningTicks);
   }
 
   void ShowSelectorAmount() {

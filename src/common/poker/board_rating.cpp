@@ -9,7 +9,7 @@ namespace {
 int TripleScore(int first, int second, int third, bool suited) {
   if (first == second || second == third) return kQuads + second;
   if (suited) return kFlush + kAce;
-  if (first == kAce && second < 6 && third < 6) return kStraight + 5;
+  if (first == kAce && second < 6 && third < 6) return kWheel;
   const int spread = first - third;
   if (spread >= 2 && spread <= 4) return kStraight + std::min(third + 4, kAce);
   return kTrips + first;

@@ -14,4 +14,9 @@ Cards Joined(Cards first, const Cards& second) {
   return first;
 }
 
+int HighCardValue(Card card) {
+  constexpr std::string_view kSuitsFromLowest = "CDHS";
+  return card.rank * 4 + static_cast<int>(kSuitsFromLowest.find(SuitLetter(card.suit)));
+}
+
 }  // namespace krav

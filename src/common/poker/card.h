@@ -20,6 +20,7 @@ constexpr int kAce = 14;
 
 constexpr int kCardsInSuit = 13;
 constexpr int kCardsInDeck = 52;
+constexpr int kHandSize = 5;
 constexpr int kFlopSize = 3;
 
 // "2" to "9", "T", "J", "Q", "K" or "A".
@@ -46,5 +47,8 @@ struct Card {
 using Cards = std::vector<Card>;
 
 Cards Joined(Cards first, const Cards& second);
+
+// By rank, and then spades, hearts, diamonds, clubs: no two cards have the same value.
+int HighCardValue(Card card);
 
 }  // namespace krav

@@ -7,8 +7,6 @@
 namespace krav {
 namespace {
 
-constexpr int kHandSize = 5;
-
 constexpr Pick kPicksOfSix[] = {"01234", "01235", "01245", "01345", "02345", "12345"};
 // Those that use both of the first two cards come first, so a tie shows the player's own cards.
 constexpr Pick kPicksOfSeven[] = {"01234", "01235", "01236", "01256", "01245", "01246", "01345",
@@ -74,7 +72,7 @@ int StraightCountOfFive(const Ranks& ranks) {
 }
 
 HandValue ValueOfFive(const Ranks& ranks, bool flush, bool straight) {
-  if (ranks.isWheel()) return (flush ? kStraightFlush : kStraight) + 5;
+  if (ranks.isWheel()) return flush ? kSteelWheel : kWheel;
   if (straight) return (flush ? kStraightFlush : kStraight) + ranks.highest();
   return flush ? HandValue(kFlush, ranks.all()) : ranks.ValueOfSets();
 }

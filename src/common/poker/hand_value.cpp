@@ -11,9 +11,9 @@ std::string Plural(int rank) { return RankName(rank) + "'s"; }
 }  // namespace
 
 std::string HandName(HandValue value) {
-  if (value == kStraightFlush + kAce) return "Royal Flush";
-  if (value == kStraightFlush + 5) return "5 High St. Flush";
-  if (value == kStraight + 5) return "Wheel";
+  if (value == kRoyalFlush) return "Royal Flush";
+  if (value == kSteelWheel) return "5 High St. Flush";
+  if (value == kWheel) return "Wheel";
 
   const int rank = value.mainRank();
   switch (value.category()) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "common/poker/card.h"
+
 namespace krav {
 
 // Where each category of hand begins. `value > kTrips` reads "three of a kind or better", and
@@ -19,6 +21,10 @@ constexpr int kFlush = 500;
 constexpr int kFullHouse = 600;
 constexpr int kQuads = 700;
 constexpr int kStraightFlush = 800;
+// The best hand there is, and the straights in which the ace is low.
+constexpr int kRoyalFlush = kStraightFlush + kAce;
+constexpr int kWheel = kStraight + 5;
+constexpr int kSteelWheel = kStraightFlush + 5;
 // From one category to the next.
 constexpr int kCategory = 100;
 

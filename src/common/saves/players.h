@@ -21,6 +21,7 @@ struct PlayerRecord {
   std::string age;
 
   bool female() const { return sex == "F"; }
+  std::string name() const { return firstName + " " + lastName; }
   // With the nickname, if there is one, in quotes between the two names.
   std::string fullName() const;
   // As in "Reno, Nevada". The form lets a player leave out either or both.

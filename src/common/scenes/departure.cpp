@@ -28,7 +28,7 @@ void ShowClosingPage(Services& services, const PlayerRecord& player) {
   Screen& screen = services.screen;
   DrawEndingBackdrop(screen);
   screen.DrawSprite(services.LoadImage("farewell"), {});
-  CentredText(screen, player.firstName + " " + player.lastName, kNameRow, {Colour::Yellow, kWine});
+  CentredText(screen, player.name(), kNameRow, {Colour::Yellow, kWine});
   const std::string home = player.home().empty() ? "home" : "to " + player.home();
   const std::pair<int, std::string> lines[] = {
       {12, "Immediately upon your return " + home + ","},

@@ -6,6 +6,7 @@
 
 #include "common/dialogs/text_frame.h"
 #include "common/scenes/clock_hands.h"
+#include "common/table/cash.h"
 #include "common/text/layout.h"
 #include "common/text/money_text.h"
 
@@ -20,14 +21,13 @@ constexpr int kCaptionRow = 12;
 constexpr int kBankrollRow = 41;
 constexpr int kNoticeRow = 43;
 
-constexpr Money kBundle = 5'000;
 constexpr int kMostBundles = 22;
 
 constexpr Point kWatchCentre = {506, 264};
 constexpr ClockHands kWatchHands = {"c8 bu1 u8 bd2 c0 l1 r2", "c8 bu1 u12 bd3 c0 l1 r2"};
 
 int BundlesOf(Money bankroll) {
-  return static_cast<int>(std::clamp<Money>(bankroll / kBundle, 0, kMostBundles));
+  return static_cast<int>(std::clamp<Money>(bankroll / kBundleOfNotes, 0, kMostBundles));
 }
 
 constexpr int TopOfPile(int bundles) { return 240 - 10 * bundles; }
@@ -49,7 +49,7 @@ void DrawCash(Services& services) {
   for (int height = 1; height <= BundlesOf(bankroll); ++height) {
     services.screen.DrawSprite(bundle, {55 + services.chance.Below(5), TopOfPile(height)});
   }
-  if (bankroll > 0 && bankroll % kBundle != 0) Lay(services, "cnote", {215, 237});
+  if (bankroll > 0 && bankroll % kBundleOfNotes != 0) Lay(services, "cnote", {215, 237});
 }
 
 void DrawPockets(Services& services, const Traveller& traveller) {
@@ -80,7 +80,9 @@ std::optional<std::string> CaptionAt(Point at, const Traveller& traveller, Money
        !traveller.lifetime.watchPawned,
        "Your Grandfather's gold railroad watch"},
       {{214, 237, 360, 280}, bankroll > 0, "Cash"},
-      {{55, TopOfPile(BundlesOf(bankroll)), 200, 280}, bankroll >= kBundle, "Bundles of 5 G's"},
+      {{55, TopOfPile(BundlesOf(bankroll)), 200, 280},
+       bankroll >= kBundleOfNotes,
+       "Bundles of 5 G's"},
       {{490, 188, 568, 213},
        room != 0,
        "Key to Room " + NumberText(room) + " at Dravic's Sandcrest"},
@@ -103,7 +105,7 @@ void NameItem(Services& services, std::string_view caption) {
 // Two names may be longer than the card is wide.
 std::string NameOnCard(const PlayerRecord& player) {
   constexpr std::size_t kRoom = 15;
-  std::string name = player.firstName + " " + player.lastName;
+  std::string name = player.name();
   if (name.size() > kRoom) name = player.firstName.substr(0, 1) + ". " + player.lastName;
   return name.substr(0, kRoom);
 }

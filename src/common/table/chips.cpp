@@ -15,8 +15,8 @@ Chips SatelliteChips() { return {Chip::Satellite25, Chip::Satellite100, Chip::Sa
 
 Chips ChampionshipChips(Money bigBlind) {
   using enum Chip;
-  if (bigBlind < 600) return {Event25, Event100, Event500, Event1000};
-  if (bigBlind < 2'000) return {Event100, Event500, Event1000, Event5000};
+  if (bigBlind < kFirstRaceBigBlind) return {Event25, Event100, Event500, Event1000};
+  if (bigBlind < kSecondRaceBigBlind) return {Event100, Event500, Event1000, Event5000};
   return {Event500, Event1000, Event5000, Event10000};
 }
 

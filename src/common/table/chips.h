@@ -28,6 +28,10 @@ using Chips = std::vector<Chip>;
 
 Money ValueOf(Chip chip);
 
+// As the big blind reaches each of these, the championship's smallest chip goes out of play.
+constexpr Money kFirstRaceBigBlind = 600;
+constexpr Money kSecondRaceBigBlind = 2'000;
+
 // The kinds in play at a table, smallest first.
 Chips RingChips();
 Chips SatelliteChips();

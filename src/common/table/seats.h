@@ -30,6 +30,8 @@ struct SeatSpots {
   Point bet;
   Point winnings;                        // where the pot is pushed
   std::optional<Point> betBesideButton;  // if the button is in the way of the bet
+
+  Point betOfButton() const { return betBesideButton.value_or(bet); }
 };
 
 constexpr PerSeat<SeatSpots> kHoldemSpots = {{{

@@ -22,23 +22,23 @@ void ShowNewSeat(Services& services, int tableNumber) {
   ShowBanner(services, " Table: " + std::to_string(tableNumber) + "  Seat: 5 ");
 }
 
-DrawScene::DrawScene(Services& services, std::string dealerName, Matchers matchers,
-                     const PerSeat<Point>& cardSpots)
+HighCardScene::HighCardScene(Services& services, std::string dealerName, Matchers matchers,
+                             const PerSeat<Point>& cardSpots)
     : services_(services),
       dealerName_(std::move(dealerName)),
       matchers_(std::move(matchers)),
       cardSpots_(cardSpots),
       cards_(services) {}
 
-void DrawScene::AnnouncerSays(std::vector<std::string> lines) const {
+void HighCardScene::AnnouncerSays(std::vector<std::string> lines) const {
   InterludeSpeechBalloon(services_, {kAnnouncer, std::move(lines), 4}, matchers_);
 }
 
-void DrawScene::DealerSays(std::vector<std::string> lines, int mouthMoves) const {
+void HighCardScene::DealerSays(std::vector<std::string> lines, int mouthMoves) const {
   InterludeSpeechBalloon(services_, {dealerName_, std::move(lines), mouthMoves}, matchers_);
 }
 
-void DrawScene::ShowDeal(const HighCardDraw& draw) const {
+void HighCardScene::ShowDeal(const HighCardDraw& draw) const {
   for (const Seat seat : kAllSeats) {
     Point at = cardSpots_[seat];
     for (const Card card : draw.cards[seat]) {
@@ -51,11 +51,11 @@ void DrawScene::ShowDeal(const HighCardDraw& draw) const {
   }
 }
 
-void DrawScene::ShowPlate(Seat seat, std::string_view text) const {
+void HighCardScene::ShowPlate(Seat seat, std::string_view text) const {
   ShowSeatPlate(services_, seat, cardSpots_[seat], text);
 }
 
-void DrawScene::ShowDraw(const std::string& call, const HighCardDraw& draw) const {
+void HighCardScene::ShowDraw(const std::string& call, const HighCardDraw& draw) const {
   constexpr std::string_view kHighCard = " High Card ";
   DealerSays({call}, 3);
   ShowShuffleAndCut();
@@ -66,7 +66,7 @@ void DrawScene::ShowDraw(const std::string& call, const HighCardDraw& draw) cons
 }
 
 void ShowDrawForMove(Services& services, const std::string& dealerName, const HighCardDraw& draw) {
-  const DrawScene scene(services, dealerName, {MatchAnnouncerPhrases, MatchHighCardMoves});
+  const HighCardScene scene(services, dealerName, {MatchAnnouncerPhrases, MatchHighCardMoves});
   scene.AnnouncerSays({"We need a player", "from this table "});
   scene.ShowDraw("High card moves", draw);
 }

@@ -27,10 +27,10 @@ constexpr PerSeat<Point> kDrawSpots = {{{{550, 10},
                                          {10, 10}}}};
 
 // A dealer who deals for the high card.
-class DrawScene {
+class HighCardScene {
  public:
-  DrawScene(Services& services, std::string dealerName, Matchers matchers,
-            const PerSeat<Point>& cardSpots = kDrawSpots);
+  HighCardScene(Services& services, std::string dealerName, Matchers matchers,
+                const PerSeat<Point>& cardSpots = kDrawSpots);
 
   void AnnouncerSays(std::vector<std::string> lines) const;
   void DealerSays(std::vector<std::string> lines, int mouthMoves) const;

@@ -18,6 +18,7 @@ struct Level {
   Money bigBlind = 0;
   Money ante = 0;
 
+  constexpr Money smallBlind() const { return bigBlind / 2; }
   friend constexpr bool operator==(Level, Level) = default;
 };
 

@@ -38,11 +38,6 @@ void MoveToTable(TournamentState& event, int tableNumber, Money restackUnit, Cha
 
 }  // namespace
 
-int HighCardValue(Card card) {
-  constexpr std::string_view kSuitsFromLowest = "CDHS";
-  return card.rank * 4 + static_cast<int>(kSuitsFromLowest.find(SuitLetter(card.suit)));
-}
-
 Seat HighCardDraw::winner() const {
   std::pair<int, Seat> best = {0, kNoSeat};
   for (const Seat seat : kAllSeats) {
@@ -72,8 +67,9 @@ std::optional<Stage> DayThatBegins(const TournamentState& event) {
 
 TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& chance) {
   const std::optional<Stage> day = DayThatBegins(event);
-  if (day == Stage::SecondDay)
+  if (day == Stage::SecondDay) {
     MoveToTable(event, chance.RandomInt(3, 6), kEarlyRestackUnit, chance);
+  }
   if (day == Stage::ThirdDay) MoveToTable(event, 1, kThirdDayRestackUnit, chance);
   event.stage = day.value_or(event.stage);
   event.dealerName = NextDealer(event.dealerName);

@@ -14,9 +14,6 @@ struct HighCardDraw {
   Seat winner() const;
 };
 
-// Spades, hearts, diamonds, clubs: no two cards have the same value.
-int HighCardValue(Card card);
-
 // One card to each seat with chips.
 HighCardDraw DealHighCards(const TournamentState& event, Chance& chance);
 // The same, but luck has it that `mover` gets the highest.

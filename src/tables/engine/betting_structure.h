@@ -34,7 +34,8 @@ class BettingStructure {
  protected:
   // However strong their hands, the computer players give up raising in the end.
   static bool tiredOfRaising(const Table& table, Seat seat) {
-    return seat != table.humanSeat && table.raiseCount > 6;
+    constexpr int kTiringRaises = 6;
+    return seat != table.humanSeat && table.raiseCount > kTiringRaises;
   }
 };
 

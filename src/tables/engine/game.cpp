@@ -11,6 +11,7 @@ namespace {
 // Nobody tires of a deck sooner, and the players in the last seats never do.
 constexpr int kHandsBeforeDeckChange = 8;
 constexpr Seat kLastFussySeat = 7;
+constexpr int kDeckChangeOdds = 50;
 
 }  // namespace
 
@@ -32,7 +33,9 @@ void Game::StartHand() {
 
 void Game::ChangeDecks(bool requested) {
   if (!requested) {
-    if (!services_.chance.OneIn(50) || table_.handsPlayed < kHandsBeforeDeckChange) return;
+    if (!services_.chance.OneIn(kDeckChangeOdds) || table_.handsPlayed < kHandsBeforeDeckChange) {
+      return;
+    }
     const Seat seat = services_.chance.RandomInt(1, kLastFussySeat);
     if (seat == table_.humanSeat || table_[seat].stack == 0) return;
     view_.AnnounceAtSeat(seat, " Change decks ");

@@ -90,7 +90,7 @@ void Game::AnnounceWinner(Seat seat, Money amount) {
 }
 
 void Game::PaySplit(const std::vector<Seat>& winners, Money amount) {
-  const Split split = SplitPot(table_, amount, winners, ValueOf(view_.style().chipKinds.front()));
+  const Split split = SplitPot(table_, amount, winners, view_.style().smallestChip());
   for (const Payment chip : split.oddChips) PayOddChip(chip);
   if (split.share == 0) return;
   for (const Seat seat : winners) {
@@ -121,7 +121,7 @@ void Game::AwardPotAndTip(Seat seat) {
 }
 
 void Game::TipDealer(Seat seat, const TipCustom& custom) {
-  table_[seat].stack -= 1;
+  table_[seat].stack -= TipCustom::kAmount;
   view_.ShowTip([&] {
     services_.clock.PauseTicks(custom.ticks);
     if (table_.dealersFirstHand() || table_.handsPlayed == 1 || services_.chance.OneIn(10)) {

@@ -1,6 +1,7 @@
 #include "tables/engine/ring_table.h"
 
 #include "common/effects/effects.h"
+#include "common/table/cash.h"
 #include "common/table/dealers.h"
 #include "common/text/money_text.h"
 

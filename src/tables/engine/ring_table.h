@@ -6,9 +6,6 @@
 
 namespace krav {
 
-// The first buy-in and every rebuy of an opponent, in small bets.
-constexpr int kBuyInUnits = 40;
-
 struct RingRules {
   GameCode gameCode;
   std::string_view rebuy = " Buy-in ";

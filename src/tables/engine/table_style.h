@@ -14,6 +14,8 @@ namespace krav {
 
 // The dealer gets a dollar from whoever wins a pot above some size.
 struct TipCustom {
+  static constexpr Money kAmount = 1;
+
   Money potAbove = 0;
   int ticks = 8;  // for which the chip lies there
   std::string_view thanks = "Thank you";
@@ -63,6 +65,8 @@ struct TableStyle {
   int sidePotMouthMoves = 7;
   bool winnersCheer = true;
   std::optional<TipCustom> tip;
+
+  Money smallestChip() const { return ValueOf(chipKinds.front()); }
 };
 
 }  // namespace krav

@@ -4,6 +4,7 @@
 
 #include "common/dialogs/button_bar.h"
 #include "common/effects/effects.h"
+#include "common/table/cash.h"
 #include "common/table/plates.h"
 #include "common/text/layout.h"
 #include "common/text/money_text.h"
@@ -12,8 +13,9 @@ namespace krav {
 namespace {
 
 constexpr Point kCashSpot = {230, 100};
-constexpr Money kBundleOfNotes = 5'000;
 constexpr Point kTipSpot = {300, 50};
+constexpr int kMuckLeft = 300;
+constexpr int kMuckRight = 349;
 constexpr Point kSecondBetShift = {2, -2};
 constexpr Seat kLastRightAlignedStack = 3;
 
@@ -110,7 +112,7 @@ void TableView::ShowBuyInCash(Money amount) {
 
 void TableView::ShowBet(Seat seat, Money amount) {
   const SeatSpots& spot = spots(seat);
-  Point at = seat == table_.buttonSeat ? spot.betBesideButton.value_or(spot.bet) : spot.bet;
+  Point at = seat == table_.buttonSeat ? spot.betOfButton() : spot.bet;
   if (table_[seat].roundBet > 0) {
     at = at + kSecondBetShift;
     PlayChipClicks(services_, 1, 0);
@@ -160,7 +162,7 @@ void TableView::ShowTip(const std::function<void()>& meanwhile) {
 void TableView::ShowMuck(Rect cardArea) {
   ClearToFelt(services_.screen, cardArea);
   const KeptArea table(services_.screen);
-  cards_.DrawCardSide({services_.chance.RandomInt(300, 349), style_.muckY});
+  cards_.DrawCardSide({services_.chance.RandomInt(kMuckLeft, kMuckRight), style_.muckY});
   services_.clock.PauseTicks(style_.muckTicks);
 }
 

@@ -14,7 +14,14 @@ namespace krav {
 struct Turn {
   bool actsLast() const { return seat == table.lastToAct(); }
   bool onTurn() const { return table.street == Street::Turn; }
-  bool headsUp() const { return table.liveCount() == 2; }
+  bool hasOneRival() const { return table.liveCount() == 2; }
+  // In this round.
+  int raises() const { return table.raiseCount; }
+  bool raisedLast() const { return seat == table.lastRaiser; }
+  bool nobodyElseRaisedLast() const { return table.lastRaiser == kNoSeat || raisedLast(); }
+  bool raisedPreflop() const { return seat == table.preflopRaiser; }
+  bool isLooseCaller() const { return seat == table.looseCallerSeat; }
+  bool isLooseRaiser() const { return seat == table.looseRaiserSeat; }
   bool potOddsAbove(int odds) const { return table.pot > odds * toCall; }
   bool potOddsBelow(int odds) const { return table.pot < odds * toCall; }
 
@@ -45,6 +52,9 @@ struct Decision {
   std::optional<Money> putIn;  // none for a bet or raise of the table's size
   std::string_view remark;     // announced before the seat acts
 };
+
+inline Decision RaiseElseCall(bool raises, Decision raise) { return raises ? raise : Action::Call; }
+inline Decision BetElseCheck(bool bets, Decision bet) { return bets ? bet : Action::Check; }
 
 using ComputerPlayers = std::function<Decision(const Turn&, Chance&)>;
 

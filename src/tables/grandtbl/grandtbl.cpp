@@ -67,14 +67,15 @@ class Championship {
     const TournamentState refilled = RefillEmptiedTable(event_, services_.chance);
     Save(refilled);
     for (const Seat seat : kAllSeats) {
-      if (refilled.stacks[seat] != event_.stacks[seat])
+      if (refilled.stacks[seat] != event_.stacks[seat]) {
         game_.SeatNewPlayer(seat, refilled.stacks[seat]);
+      }
     }
     event_ = refilled;
 
     const Lineup lineup =
         PlaceButtonAndBlinds(event_, location_ != kFirstHandBack && IsShortOfPlayers(event_));
-    const Money smallestChip = ValueOf(game_.view().style().chipKinds.front());
+    const Money smallestChip = game_.view().style().smallestChip();
     for (const Seat seat : lineup.newPlayers) {
       game_.SeatNewPlayer(seat, NewcomersStack(event_, smallestChip, services_.chance));
     }

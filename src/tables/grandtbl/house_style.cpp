@@ -3,7 +3,6 @@
 namespace krav::grandtbl {
 namespace {
 
-using no_limit::OrCall;
 using no_limit::PreflopSpot;
 
 // A kind of chip shows in the human's stack once there is more than one each of it and all smaller.
@@ -20,8 +19,8 @@ std::vector<ChipToken> StackTokens(const Chips& kinds) {
 }
 
 std::optional<Decision> OpenHeadsUp(const PreflopSpot& spot, Chance& chance) {
-  if (spot.hand.isPair()) return OrCall(chance.OneIn(2), spot.timesTheCall(4));
-  return OrCall(!chance.OneIn(3), spot.timesTheCall(spot.hand.group < 5 ? 4 : 3));
+  if (spot.hand.isPair()) return RaiseElseCall(chance.OneIn(2), spot.timesTheCall(4));
+  return RaiseElseCall(!chance.OneIn(3), spot.timesTheCall(spot.hand.group < 5 ? 4 : 3));
 }
 
 Decision BetPairOnOption(const PreflopSpot& spot, Chance& chance) {

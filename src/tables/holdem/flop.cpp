@@ -13,13 +13,13 @@ Action WhenCheckedTo(const HoldemSpot& spot) {
   const Table& table = spot.table;
   const BoardFacts& board = spot.board;
   const bool oneSuit = board.flushCount == 3;
-  if (board.boardClass == Trips) return BetElseCheck(spot.holdsOverpair());
+  if (spot.boardIs(Trips)) return BetElseCheck(spot.holdsOverpair());
   const bool slowPlays = !spot.actsLast() && spot.value > kTrips && table.liveCount() > 2;
   if (slowPlays && !oneSuit) return Check;
   if (board.topRank >= kKing && SitsEarly(table, spot.seat)) return Bet;
-  if (spot.seat == table.preflopRaiser || spot.actsLast()) return Bet;
+  if (spot.raisedPreflop() || spot.actsLast()) return Bet;
   if (spot.value >= board.value + kCategory) return Bet;
-  if ((spot.drawsToFlush() || spot.drawsToStraight()) && spot.boardBelow(ThreeFlush)) return Bet;
+  if (spot.hasDraw() && spot.boardBelow(ThreeFlush)) return Bet;
   if (oneSuit) return Check;
   return BetElseCheck(spot.value >= spot.secondPair() || spot.holdsOvercards());
 }
@@ -30,40 +30,42 @@ std::optional<Action> ReadTheBettor(const HoldemSpot& spot, Chance& chance) {
   const Seat bettor = table.closingSeat;
   if (!SitsEarly(table, bettor) && bettor != table.preflopRaiser) return std::nullopt;
 
-  if (spot.board.topRank < kJack && table.raiseCount == 0 && chance.OneIn(3)) return Raise;
-  const bool hasDraw = spot.drawsToStraight() || spot.made.flushCount == 4;
-  if (spot.board.topRank >= kKing && spot.value < kPair + kQueen && !hasDraw) return Fold;
+  if (spot.board.topRank < kJack && spot.raises() == 0 && chance.OneIn(3)) return Raise;
+  if (spot.board.topRank >= kKing && spot.value < kPair + kQueen && !spot.hasAnyDraw()) return Fold;
   return std::nullopt;
 }
 
 Action PlayModestHand(const HoldemSpot& spot) {
-  const int raises = spot.table.raiseCount;
   const bool unpaired = spot.boardBelow(Paired);
   if (unpaired) {
-    if (spot.value > kTwoPair) return RaiseElseCall(raises <= 1);
-    if (spot.value >= spot.topPair()) return RaiseElseCall(raises < 2 && spot.holdsAceOrKing());
-    if (spot.value >= spot.secondPair()) return RaiseElseCall(raises == 0 && spot.holdsAceOrKing());
+    if (spot.value > kTwoPair) return RaiseElseCall(spot.raises() <= 1);
+    if (spot.value >= spot.topPair()) {
+      return RaiseElseCall(spot.raises() < 2 && spot.holdsAceOrKing());
+    }
+    if (spot.value >= spot.secondPair()) {
+      return RaiseElseCall(spot.raises() == 0 && spot.holdsAceOrKing());
+    }
   }
-  if (spot.value > kPair && raises == 0) return Call;
+  if (spot.value > kPair && spot.raises() == 0) return Call;
   if (unpaired && spot.holdsOvercards()) return Call;
-  if (spot.drawsToFlush()) return RaiseElseCall(raises == 0 && spot.boardBelow(ThreeFlush));
-  if (spot.drawsToStraight()) return RaiseElseCall(raises == 0 && spot.boardBelow(ThreeStraight));
+  if (spot.drawsToFlush()) return RaiseElseCall(spot.raises() == 0 && spot.boardBelow(ThreeFlush));
+  if (spot.drawsToStraight()) {
+    return RaiseElseCall(spot.raises() == 0 && spot.boardBelow(ThreeStraight));
+  }
   return CallElseFold(spot.potOddsAbove(5) && spot.value > kPair && unpaired);
 }
 
 Action FacingABet(const HoldemSpot& spot, Chance& chance) {
-  const Table& table = spot.table;
   const BoardFacts& board = spot.board;
   if (spot.value > kFlush || spot.holdsTheNuts()) return Raise;
-  if (board.boardClass == Trips) return CallElseFold(spot.holdsOverpair());
+  if (spot.boardIs(Trips)) return CallElseFold(spot.holdsOverpair());
   if (spot.value > kTrips) return Raise;
-  if (board.boardClass == Paired && spot.hand.isPair() &&
-      kPair + spot.hand.highRank > board.value) {
+  if (spot.boardIs(Paired) && spot.hand.isPair() && kPair + spot.hand.highRank > board.value) {
     return Call;
   }
   if (spot.value > kPair && spot.boardBelow(Paired)) {
-    if (spot.seat == table.looseCallerSeat) return Call;
-    if (spot.seat == table.looseRaiserSeat) return RaiseElseCall(table.raiseCount == 0);
+    if (spot.isLooseCaller()) return Call;
+    if (spot.isLooseRaiser()) return RaiseElseCall(spot.raises() == 0);
   }
   return ReadTheBettor(spot, chance).value_or(PlayModestHand(spot));
 }

@@ -20,8 +20,7 @@ struct Spot : Turn {
       : Turn(turn),
         hand(PreflopHandClass(turn)),
         position(table.positionOf(seat)),
-        folded(table.outCount()),
-        raises(table.raiseCount) {}
+        folded(table.outCount()) {}
 
   bool hasFolded(int otherPosition) const { return table[table.seatAtPosition(otherPosition)].out; }
   bool onlyBlindsLeft() const { return folded == 7 && !hasFolded(kSmallBlind); }
@@ -31,7 +30,6 @@ struct Spot : Turn {
   StartingHand hand;
   int position;
   int folded;
-  int raises;
 };
 
 Action OpenEarly(const Spot& spot, Chance& chance) {
@@ -93,11 +91,11 @@ Action OpenInTheSmallBlind(const Spot& spot) {
 }
 
 Action Unraised(const Spot& spot, Chance& chance) {
-  if (spot.seat == spot.table.looseRaiserSeat) {
+  if (spot.isLooseRaiser()) {
     const int whim = chance.Below(3);
     if (whim < 2) return whim == 0 ? Raise : Call;
   }
-  if (spot.seat == spot.table.looseCallerSeat) {
+  if (spot.isLooseCaller()) {
     return spot.hand.isPair() ? Raise : CallElseFold(spot.hand.group < kWorstGroup);
   }
   if (spot.position == kSmallBlind) return OpenInTheSmallBlind(spot);
@@ -118,10 +116,10 @@ std::optional<Action> DefendInvestment(const Spot& spot) {
     const bool drawsWell = hand.isPair() || hand.suited({"Ax", "JT", "QJ", "KJ", "AT", "T9", "98"});
     return CallElseFold(hand.group <= 2 || (spot.folded < 5 && drawsWell));
   }
-  if (invested > 0 && spot.position > kBigBlind && spot.raises < 3) return Call;
+  if (invested > 0 && spot.position > kBigBlind && spot.raises() < 3) return Call;
   if (spot.position != kSmallBlind) return std::nullopt;
 
-  if (invested == unit && spot.raises < 2) return Call;
+  if (invested == unit && spot.raises() < 2) return Call;
   if (spot.raiserPosition() == kBigBlind && spot.folded == 7 &&
       (hand.is({"T6", "96", "75", "64"}) || hand.suited({"95"}))) {
     return Fold;
@@ -136,7 +134,7 @@ bool WorthAMultiwayCall(const Spot& spot) {
   if (!behindTheField || spot.table.actionsSinceRaise <= (bigBlind ? 3 : 4)) return false;
 
   if (hand.suited({"JT", "QJ", "KJ", "AT", "T9", "98", "87", "76", "Ax"})) return true;
-  if (hand.isPair() && spot.raises < 2) return true;
+  if (hand.isPair() && spot.raises() < 2) return true;
   return bigBlind &&
          (hand.is({"KQ", "QJ", "JT", "T9", "98", "87", "76", "65"}) ||
           hand.suited({"QT", "J9", "KT", "Q9", "T8", "97", "65", "86", "54", "K9", "J8"}));
@@ -144,7 +142,7 @@ bool WorthAMultiwayCall(const Spot& spot) {
 
 Action DefendBlind(const Spot& spot) {
   const StartingHand& hand = spot.hand;
-  const bool smellsASteal = spot.raiserPosition() >= 7 && spot.raises < 2;
+  const bool smellsASteal = spot.raiserPosition() >= 7 && spot.raises() < 2;
   if (spot.position == kSmallBlind) {
     return smellsASteal && spot.folded == 6 && hand.group < 7 ? Raise : Fold;
   }
@@ -152,23 +150,23 @@ Action DefendBlind(const Spot& spot) {
   if (spot.onlyBlindsLeft() && (hand.group < 4 || hand.is({"KQ", "88", "AJ", "77", "66"}))) {
     return Call;
   }
-  return CallElseFold((hand.group <= 2 || hand.is({"AQ"}) || hand.isPair()) && spot.raises < 2);
+  return CallElseFold((hand.group <= 2 || hand.is({"AQ"}) || hand.isPair()) && spot.raises() < 2);
 }
 
 Action FacingARaise(const Spot& spot, Chance& chance) {
   const StartingHand& hand = spot.hand;
   if (hand.is({"AA"})) return Raise;
-  if (spot.raises > 4 && !hand.is({"KK"})) return Fold;
+  if (spot.raises() > 4 && !hand.is({"KK"})) return Fold;
   if (const std::optional<Action> action = DefendInvestment(spot)) return *action;
 
-  if (hand.is({"KK", "QQ", "JJ", "TT", "AK"})) return RaiseElseCall(spot.raises < 3);
-  if (hand.suited({"AQ", "AJ", "KQ"})) return CallElseFold(spot.raises < 2);
+  if (hand.is({"KK", "QQ", "JJ", "TT", "AK"})) return RaiseElseCall(spot.raises() < 3);
+  if (hand.suited({"AQ", "AJ", "KQ"})) return CallElseFold(spot.raises() < 2);
   if (hand.is({"99", "88"}) || hand.suited({"JT", "T9", "98"})) {
-    return chance.OneIn(3) && spot.raises < 2 ? Raise : CallElseFold(spot.raises <= 2);
+    return chance.OneIn(3) && spot.raises() < 2 ? Raise : CallElseFold(spot.raises() <= 2);
   }
   if ((spot.raiserPosition() == 7 || spot.raiserPosition() == 8) && spot.position >= 8) {
     if (!spot.worthARaise() && !hand.is({"88"})) return Fold;
-    if (spot.raises < 2) return Raise;
+    if (spot.raises() < 2) return Raise;
   }
   if (WorthAMultiwayCall(spot)) return Call;
   return spot.position <= kBigBlind ? DefendBlind(spot) : Fold;
@@ -178,7 +176,7 @@ Action FacingARaise(const Spot& spot, Chance& chance) {
 
 Action PreflopDecision(const Turn& turn, Chance& chance) {
   const Spot spot(turn);
-  return spot.raises == 0 ? Unraised(spot, chance) : FacingARaise(spot, chance);
+  return spot.raises() == 0 ? Unraised(spot, chance) : FacingARaise(spot, chance);
 }
 
 Action BigBlindOption(const Turn& turn) {

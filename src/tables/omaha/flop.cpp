@@ -20,20 +20,20 @@ Action WhenCheckedTo(const OmahaSpot& spot, Chance& chance) {
 
 // A bet and a raise mean that somebody has what the board offers.
 bool FearsTheRaiser(const OmahaSpot& spot) {
-  if (spot.toCall <= spot.table.stakeUnit || spot.headsUp()) return false;
+  if (spot.toCall <= spot.table.stakeUnit || spot.hasOneRival()) return false;
   if (spot.value >= kTrips + spot.board.topRank) return false;
   return (spot.boardIs(ThreeFlush) && !spot.drawsToFlush()) ||
          (spot.boardIs(ThreeStraight) && !spot.drawsToStraight());
 }
 
 Action FacingABet(const OmahaSpot& spot) {
-  const bool unraised = spot.raises == 0;
+  const bool unraised = spot.raises() == 0;
   const bool beatsTheBoard = spot.value > spot.board.value + kCategory;
   if (spot.holdsFlush() && spot.boardIs(ThreeFlush)) return RaiseElseCall(spot.holdsNutFlushCard());
   if (spot.holdsTheNuts()) return Raise;
   if (FearsTheRaiser(spot)) return Fold;
-  if (spot.value > kFullHouse && spot.boardBelow(TwoPair) && spot.raises < 2) return Raise;
-  if (spot.boardIs(Trips) && !spot.headsUp()) return Fold;
+  if (spot.value > kFullHouse && spot.boardBelow(TwoPair) && spot.raises() < 2) return Raise;
+  if (spot.boardIs(Trips) && !spot.hasOneRival()) return Fold;
   if (spot.value > kStraight && spot.boardBelow(ThreeFlush)) return RaiseElseCall(unraised);
   if (spot.drawsToFlush() && spot.drawsToStraight() && unraised) return Raise;
   if (spot.hasDraw()) return RaiseElseCall(beatsTheBoard && unraised);

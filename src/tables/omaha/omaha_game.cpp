@@ -46,7 +46,7 @@ Rating OmahaGame::BestHand(Seat seat) const {
 
 // Only here is the lowest straight flush spelt with a small letter.
 std::string OmahaGame::NameHand(HandValue value) const {
-  return value == kStraightFlush + 5 ? "5 High St. flush" : HandName(value);
+  return value == kSteelWheel ? "5 High St. flush" : HandName(value);
 }
 
 // The two hole cards that play are pushed towards the board.

@@ -16,8 +16,7 @@ struct OmahaSpot : Turn {
       : Turn(turn),
         board(RateOmahaBoard(table.board)),
         made(BestOmahaHand(cards, table.board)),
-        value(made.value),
-        raises(table.raiseCount) {}
+        value(made.value) {}
 
   bool boardIs(BoardClass boardClass) const { return board.boardClass == boardClass; }
   bool boardBelow(BoardClass boardClass) const { return board.boardClass < boardClass; }
@@ -40,7 +39,6 @@ struct OmahaSpot : Turn {
   OmahaBoard board;
   Rating made;
   HandValue value;
-  int raises;  // in this round
 };
 
 Decision Decide(const Turn& turn, Chance& chance);

@@ -37,7 +37,7 @@ Action WhileUnraised(const Turn& turn, int startScore) {
 Action FacingARaise(const Turn& turn, int startScore) {
   const Table& table = turn.table;
   if (startScore <= kPremiumScore) return Raise;
-  if (startScore <= kStrongScore) return RaiseElseCall(table.raiseCount == 1);
+  if (startScore <= kStrongScore) return RaiseElseCall(turn.raises() == 1);
   return CallElseFold(startScore <= kPlayableScore &&
                       table[turn.seat].roundBet > table.stakeUnit / 2);
 }
@@ -47,8 +47,7 @@ Action FacingARaise(const Turn& turn, int startScore) {
 Action PreflopDecision(const Turn& turn) {
   const int startScore = OmahaStartScore(turn.cards);
   if (turn.isOption) return BetElseCheck(startScore <= kPremiumScore);
-  return turn.table.raiseCount == 0 ? WhileUnraised(turn, startScore)
-                                    : FacingARaise(turn, startScore);
+  return turn.raises() == 0 ? WhileUnraised(turn, startScore) : FacingARaise(turn, startScore);
 }
 
 }  // namespace krav::omaha

@@ -3,18 +3,17 @@
 namespace krav::qualifr {
 namespace {
 
-using no_limit::OrCall;
 using no_limit::PreflopSpot;
 
 std::optional<Decision> OpenHeadsUp(const PreflopSpot& spot, Chance& chance) {
   const Decision raise = spot.timesTheCall(4);
-  if (spot.hand.isPair() || spot.hand.group < 5) return OrCall(chance.OneIn(2), raise);
-  if (spot.hand.group < kWorstGroup) return OrCall(chance.OneIn(3), raise);
+  if (spot.hand.isPair() || spot.hand.group < 5) return RaiseElseCall(chance.OneIn(2), raise);
+  if (spot.hand.group < kWorstGroup) return RaiseElseCall(chance.OneIn(3), raise);
   return std::nullopt;
 }
 
 Decision BetPairOnOption(const PreflopSpot& spot, Chance& chance) {
-  return no_limit::OrCheck(chance.OneIn(2), spot.betBigBlinds(2));
+  return BetElseCheck(chance.OneIn(2), spot.betBigBlinds(2));
 }
 
 }  // namespace

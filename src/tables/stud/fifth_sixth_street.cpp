@@ -15,7 +15,7 @@ Action WhenCheckedTo(const StudSpot& spot) {
   const Table& table = spot.table;
   const Rating ownBoard = spot.showing.board(spot.seat);
   const Rating firstBoard = spot.bettorsBoard();
-  const bool headsUpOnSixth = OnSixth(spot) && spot.headsUp();
+  const bool headsUpOnSixth = OnSixth(spot) && spot.hasOneRival();
 
   if (spot.seat == spot.openPairSeat) return Bet;
   const bool slowPlays = headsUpOnSixth && spot.value > kFlush && table.lastRaiser == kNoSeat;
@@ -31,7 +31,7 @@ Action WhenCheckedTo(const StudSpot& spot) {
     return BetElseCheck(spot.nobodyElseRaisedLast());
   }
   return BetElseCheck(spot.value > kPair && ownBoard.value < spot.showing.highBoardValue &&
-                      spot.headsUp());
+                      spot.hasOneRival());
 }
 
 bool FeelsBeaten(const StudSpot& spot) {
@@ -49,19 +49,19 @@ bool FeelsBeaten(const StudSpot& spot) {
 
 Action FacingABet(const StudSpot& spot) {
   const HandValue bettor = spot.bettorsBoard().value;
-  if (spot.value > kTrips) return RaiseElseCall(spot.raises < 2);
+  if (spot.value > kTrips) return RaiseElseCall(spot.raises() < 2);
   if (spot.openPairSeat != kNoSeat) {
-    if (spot.openPairSeat == spot.seat && spot.raises < 2) return Raise;
+    if (spot.openPairSeat == spot.seat && spot.raises() < 2) return Raise;
     if (!spot.drawsToFlush() || !spot.drawsToStraight()) return Fold;
   }
   if (FeelsBeaten(spot)) return Fold;
   if (spot.value > kTwoPair && spot.value >= bettor + kCategory) {
-    return RaiseElseCall(spot.nobodyElseRaisedLast() && spot.raises <= 1);
+    return RaiseElseCall(spot.nobodyElseRaisedLast() && spot.raises() <= 1);
   }
-  if (spot.raises < 3 && (spot.value > kPair + kTen || spot.hasDraw())) return Call;
+  if (spot.raises() < 3 && (spot.value > kPair + kTen || spot.hasDraw())) return Call;
 
   const bool goodKicker = spot.value > kPair && spot.value.secondRank() >= kQueen;
-  if (goodKicker && spot.showing.highBoardValue < kPair && (OnSixth(spot) || spot.raises < 2)) {
+  if (goodKicker && spot.showing.highBoardValue < kPair && (OnSixth(spot) || spot.raises() < 2)) {
     return Call;
   }
   return CallElseFold(spot.isLooseCaller() && spot.hasDraw() && bettor < kTrips);

@@ -13,7 +13,7 @@ Decision BetTheMost(const StudSpot& spot) {
 
 Decision WhenCheckedTo(const StudSpot& spot) {
   if (spot.seat == spot.openPairSeat) return BetTheMost(spot);
-  if (spot.headsUp()) {
+  if (spot.hasOneRival()) {
     const Seat other = spot.otherSeat();
     const bool othersBoardIsBare = spot.showing.board(other).value < kPair;
     if (other == spot.showing.unraisedBringInSeat && othersBoardIsBare) return Bet;
@@ -31,7 +31,7 @@ bool HasFlushHopes(const StudSpot& spot) {
 }
 
 Decision FacingABet(const StudSpot& spot, Chance& chance) {
-  const bool mayRaise = spot.raises < 2;
+  const bool mayRaise = spot.raises() < 2;
   if (spot.openPairSeat == spot.seat) return mayRaise ? BetTheMost(spot) : Call;
   if (spot.openPairSeat != kNoSeat) return Fold;
   if (spot.seat == spot.showing.completerSeat || HasFlushHopes(spot)) return Call;
@@ -39,7 +39,7 @@ Decision FacingABet(const StudSpot& spot, Chance& chance) {
   if (spot.hasDraw() && spot.table.actionsSinceRaise > 2 && mayRaise) return BetTheMost(spot);
   if (spot.value > kPair && mayRaise) return Call;
   if (spot.hasDraw()) return RaiseElseCall(chance.OneIn(4) && mayRaise);
-  return CallElseFold(spot.isLooseCaller() && spot.raises == 1 && spot.made.flushCount > 2);
+  return CallElseFold(spot.isLooseCaller() && spot.raises() == 1 && spot.made.flushCount > 2);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ StudSpot::StudSpot(const Turn& turn, const Showing& onShow)
       made(EvaluateStudHand(cards)),
       value(made.value),
       topRank(std::ranges::max(cards, {}, &Card::rank).rank),
-      raises(table.raiseCount),
       openPairSeat(showing.openPairSeat) {
   if (openPairSeat != kNoSeat && table[openPairSeat].out) openPairSeat = kNoSeat;
 }

@@ -21,16 +21,11 @@ struct StudSpot : Turn {
   Seat otherSeat() const { return table.liveAfter(seat); }
   // Or, until there is a bet, of the seat that acts first.
   Rating bettorsBoard() const { return showing.board(table.closingSeat); }
-  bool nobodyElseRaisedLast() const { return table.lastRaiser == kNoSeat || raisedLast(); }
-  bool raisedLast() const { return table.lastRaiser == seat; }
-  bool isLooseCaller() const { return seat == table.looseCallerSeat; }
-  bool isLooseRaiser() const { return seat == table.looseRaiserSeat; }
 
   const Showing& showing;
   Rating made;
   HandValue value;
   int topRank;
-  int raises;         // in this round
   Seat openPairSeat;  // unless it has folded
 };
 

@@ -16,10 +16,7 @@ bool ThreeShareASuit(const Cards& cards) {
       cards, [&](Card card) { return std::ranges::count(cards, card.suit, &Card::suit) == 3; });
 }
 
-bool IsLower(Card card, Card other) {
-  return std::pair(card.rank, SuitLetter(card.suit)) <
-         std::pair(other.rank, SuitLetter(other.suit));
-}
+bool IsLower(Card card, Card other) { return HighCardValue(card) < HighCardValue(other); }
 
 }  // namespace
 

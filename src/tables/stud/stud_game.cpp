@@ -5,8 +5,8 @@
 
 #include "common/text/money_text.h"
 #include "tables/stud/betting.h"
+#include "tables/stud/house_style.h"
 #include "tables/stud/players.h"
-#include "tables/stud/style.h"
 
 namespace krav::stud {
 namespace {

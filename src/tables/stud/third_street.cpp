@@ -95,13 +95,13 @@ std::optional<Action> DefendAgainstASteal(const OpeningSpot& spot) {
   const bool pairWithAceOrKing = spot.hasPair() && spot.holdsAceOrKing();
   if (spot.afterBringIn(spot.seat) == kFirstLatePlace && raiserPlace == kSecondLatePlace &&
       table.liveCount() == 3) {
-    if (spot.raises == 1 && (spot.value > kPair + 7 || pairWithAceOrKing)) return Raise;
+    if (spot.raises() == 1 && (spot.value > kPair + 7 || pairWithAceOrKing)) return Raise;
     if (spot.hasPairOrBigAce()) return Call;
   }
   if (spot.seat == spot.showing.unraisedBringInSeat) {
     if (pairWithAceOrKing) return Call;
     const bool lateRaiser = raiserPlace == kFirstLatePlace || raiserPlace == kSecondLatePlace;
-    if (lateRaiser && spot.headsUp() && spot.hasPairOrBigAce()) return Call;
+    if (lateRaiser && spot.hasOneRival() && spot.hasPairOrBigAce()) return Call;
   }
   return std::nullopt;
 }
@@ -109,24 +109,24 @@ std::optional<Action> DefendAgainstASteal(const OpeningSpot& spot) {
 Action PlayDraw(const OpeningSpot& spot) {
   const int callers = spot.table.actionsSinceRaise;  // with the raiser
   if (spot.threeFlush() && spot.spread() < 5) {
-    return RaiseElseCall(spot.spread() < 4 && spot.raises < 2);
+    return RaiseElseCall(spot.spread() < 4 && spot.raises() < 2);
   }
   if (callers < 2 && spot.showsHighDoor()) return Raise;
   if (callers == 2 && spot.lowRank >= spot.doors.highDoor) return Raise;
-  if (spot.raises >= 2) return Fold;
+  if (spot.raises() >= 2) return Fold;
   return CallElseFold(spot.isLooseCaller() || callers >= 2 || spot.topRank > kJack ||
                       spot.table[spot.seat].roundBet > 0);
 }
 
 Action PlayPair(const OpeningSpot& spot) {
   const Table& table = spot.table;
-  const bool raisedOnce = spot.raises < 2;
+  const bool raisedOnce = spot.raises() < 2;
   if (spot.isLooseRaiser() && raisedOnce && spot.value > kPair + 8) return Raise;
-  if (spot.isLooseCaller() && (spot.value > kPair + 7 || spot.raises == 1)) return Call;
+  if (spot.isLooseCaller() && (spot.value > kPair + 7 || spot.raises() == 1)) return Call;
   if (spot.hasSplitPair() && spot.holdsAceOrKing() && raisedOnce) return Call;
 
   const bool belowRaisersDoor = spot.value < kPair + spot.showing.door(table.closingSeat).rank;
-  if (belowRaisersDoor && !spot.headsUp() && spot.seat != spot.doors.bringInSeat) {
+  if (belowRaisersDoor && !spot.hasOneRival() && spot.seat != spot.doors.bringInSeat) {
     return CallElseFold(spot.holdsAceOrKing() && raisedOnce);
   }
   return CallElseFold(spot.hasTopPair() || spot.holdsAceOrKing() || spot.raisedLast());
@@ -135,14 +135,14 @@ Action PlayPair(const OpeningSpot& spot) {
 Action FacingARaise(const OpeningSpot& spot) {
   const int highDoor = spot.doors.highDoor;
   if (spot.seat == spot.showing.completerSeat) return Call;
-  if (spot.value > kTrips) return RaiseElseCall(spot.raises > 1);
+  if (spot.value > kTrips) return RaiseElseCall(spot.raises() > 1);
   if (const std::optional<Action> defence = DefendAgainstASteal(spot)) return *defence;
-  if (spot.hasTopPair() && spot.raises < 2) return Raise;
+  if (spot.hasTopPair() && spot.raises() < 2) return Raise;
   if (spot.threeFlush() || (spot.threeStraight() && spot.topRank > 4)) return PlayDraw(spot);
   if (spot.lowRank >= highDoor && !spot.hasPair()) {
-    return spot.table.actionsSinceRaise > 3 ? Fold : RaiseElseCall(spot.raises <= 1);
+    return spot.table.actionsSinceRaise > 3 ? Fold : RaiseElseCall(spot.raises() <= 1);
   }
-  if (spot.spread() < 4 && spot.midRank > highDoor && spot.raises < 2) return Call;
+  if (spot.spread() < 4 && spot.midRank > highDoor && spot.raises() < 2) return Call;
   return spot.hasPair() ? PlayPair(spot) : Fold;
 }
 
@@ -150,7 +150,7 @@ Action FacingARaise(const OpeningSpot& spot) {
 
 Decision ThirdStreetDecision(const StudSpot& spot, Seat& completerSeat) {
   const OpeningSpot opening(spot);
-  return spot.raises == 0 ? WhileTheBringInStands(opening, completerSeat) : FacingARaise(opening);
+  return spot.raises() == 0 ? WhileTheBringInStands(opening, completerSeat) : FacingARaise(opening);
 }
 
 }  // namespace krav::stud

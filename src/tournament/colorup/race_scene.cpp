@@ -28,30 +28,30 @@ class RaceScene {
       : services_(services),
         event_(event),
         race_(race),
-        draw_(services, event.dealerName, {MatchRaceForChipsPhrases, MatchHandWords}, kRaceSpots),
+        scene_(services, event.dealerName, {MatchRaceForChipsPhrases, MatchHandWords}, kRaceSpots),
         chips_(services) {}
 
   void Show(const TournamentState& after) const {
-    draw_.DealerSays({"Race for " + FormatMoney(ValueOf(race_.smallChip())) + " chips",
-                      "One card for each chip", "High card by suit wins"},
-                     6);
-    draw_.ShowShuffleAndCut();
-    draw_.DealerSays({"Odd chips up"}, 3);
+    scene_.DealerSays({"Race for " + FormatMoney(ValueOf(race_.smallChip())) + " chips",
+                       "One card for each chip", "High card by suit wins"},
+                      6);
+    scene_.ShowShuffleAndCut();
+    scene_.DealerSays({"Odd chips up"}, 3);
     const std::vector<Rect> piles = PutOutOddChips();
-    draw_.ShowDeal(race_.draw);
-    if (race_.draw.winner() == kNoSeat) return draw_.DealerSays({"No odd chips"}, 4);
+    scene_.ShowDeal(race_.draw);
+    if (race_.draw.winner() == kNoSeat) return scene_.DealerSays({"No odd chips"}, 4);
 
     GatherOddChips(piles);
     PushPotToWinner(race_.draw.winner());
     DrawRaceHumanStack(after.stacks[kHumanSeat]);
     services_.input.WaitClick();
-    if (after.humanIsOut()) draw_.DealerSays({"Thanks for playing"}, 4);
+    if (after.humanIsOut()) scene_.DealerSays({"Thanks for playing"}, 4);
   }
 
  private:
   Point PileSpot(Seat seat) const {
     const SeatSpots& spots = kChampionshipSpots[seat];
-    return seat == event_.buttonSeat ? spots.betBesideButton.value_or(spots.bet) : spots.bet;
+    return seat == event_.buttonSeat ? spots.betOfButton() : spots.bet;
   }
 
   // Returns the areas that the piles cover.
@@ -80,7 +80,7 @@ class RaceScene {
   void PushPotToWinner(Seat winner) const {
     ClearToFelt(services_.screen, kPotArea);
     chips_.DrawPotChipPiles(SplitIntoChips(race_.prize(), race_.kinds));
-    draw_.ShowPlate(winner, " Winner " + FormatMoney(race_.prize()) + " ");
+    scene_.ShowPlate(winner, " Winner " + FormatMoney(race_.prize()) + " ");
     chips_.PushPot(kPotArea, kChampionshipSpots[winner].winnings, [this] {
       for (int click = 0; click < kClicksOfPush; ++click) PlayChipClicks(services_, 1, kChipsDelay);
     });
@@ -89,14 +89,14 @@ class RaceScene {
   void DrawRaceHumanStack(Money stack) const {
     std::vector<ChipToken> tokens = {{race_.kinds[2], {240, 260}, 600},
                                      {race_.kinds[3], {285, 260}, 1'600}};
-    if (event_.bigBlind < 2'000) tokens.push_back({race_.bigChip(), {240, 292}, 100});
+    if (event_.bigBlind < kSecondRaceBigBlind) tokens.push_back({race_.bigChip(), {240, 292}, 100});
     chips_.DrawPlayerStack(kPlayerStackArea, tokens, stack);
   }
 
   Services& services_;
   const TournamentState& event_;
   const ChipRace& race_;
-  DrawScene draw_;
+  HighCardScene scene_;
   ChipArt chips_;
 };
 

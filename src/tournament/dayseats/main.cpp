@@ -5,7 +5,7 @@
 namespace krav::dayseats {
 namespace {
 
-void ShowNewDay(Services& services, const DrawScene& scene, Stage day, int tableNumber) {
+void ShowNewDay(Services& services, const HighCardScene& scene, Stage day, int tableNumber) {
   services.sound.StartMusic("newday.xmi");
   scene.AnnouncerSays({" Congratulations  ", "   you made it   ",
                        day == Stage::SecondDay ? "to the second day" : "to the third day "});
@@ -24,8 +24,8 @@ void Run(Services& services) {
   const TournamentState after = AfterSeatDraw(before, draw.winner(), services.chance);
   SaveTournamentState(services, after);
 
-  const DrawScene scene(services, after.dealerName,
-                        {MatchAnnouncerPhrases, MatchHighCardForButton, MatchHighCardMoves});
+  const HighCardScene scene(services, after.dealerName,
+                            {MatchAnnouncerPhrases, MatchHighCardForButton, MatchHighCardMoves});
   if (const auto day = DayThatBegins(before)) ShowNewDay(services, scene, *day, after.tableNumber);
   scene.ShowDraw("High card for button", draw);
   services.HandOver("grandtbl");

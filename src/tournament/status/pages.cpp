@@ -117,7 +117,7 @@ void WriteStandings(Services& services, const TournamentState& event) {
 
 std::string LevelLine(int number, Level level) {
   const std::string ante = level.ante > 0 ? FormatMoney(level.ante) : "- ";
-  const std::string blinds = FormatMoney(level.bigBlind / 2) + "-" + FormatMoney(level.bigBlind);
+  const std::string blinds = FormatMoney(level.smallBlind()) + "-" + FormatMoney(level.bigBlind);
   return PaddedLeft(NumberText(number), 3) + PaddedLeft(ante, 13) + PaddedLeft(blinds, 19);
 }
 

@@ -13,8 +13,9 @@ int EstimateStanding(const TournamentState& event) {
 
   const double averages = static_cast<double>(own * field) / kEventChips;
   int standing = static_cast<int>(std::max(field - averages * field / 2, 1.0));
-  if (standing == field)
+  if (standing == field) {
     standing -= seatsWith([&](Money stack) { return stack > 0 && stack < own; });
+  }
   if (standing <= kMaxSeats) standing = 1 + seatsWith([&](Money stack) { return stack > own; });
   return std::clamp(standing, 1, field);
 }

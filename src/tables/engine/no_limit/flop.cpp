@@ -7,13 +7,10 @@ namespace {
 using enum Action;
 using enum BoardClass;
 
-// With either hole card or both.
-bool HasAnyDraw(const Spot& spot) { return spot.made.flushCount == 4 || spot.drawsToStraight(); }
-
 // A lone opponent who is very short is put all in.
 Decision BetTopPair(const Spot& spot, Chance& chance) {
   const Table& table = spot.table;
-  if (table.liveCount() == 2 && table[table.liveAfter(spot.seat)].stack < spot.bigBlinds(3)) {
+  if (spot.hasOneRival() && table[table.liveAfter(spot.seat)].stack < spot.bigBlinds(3)) {
     return spot.betBigBlinds(3);
   }
   return chance.OneIn(4) ? spot.betPot() : spot.betHalfPot();
@@ -26,32 +23,31 @@ bool SlowPlays(const Spot& spot) {
 
 Decision WhenCheckedTo(const Spot& spot, Chance& chance) {
   const BoardFacts& board = spot.board;
-  const bool raisedPreflop = spot.seat == spot.table.preflopRaiser;
   const bool deep = spot.stackAbovePots(5);
   const Decision halfPot = spot.betHalfPot();
 
-  if (board.boardClass == Trips) return OrCheck(spot.holdsOverpair(), halfPot);
+  if (spot.boardIs(Trips)) return BetElseCheck(spot.holdsOverpair(), halfPot);
   if (spot.holdsTheNuts()) {
     const Decision mixed[] = {halfPot, spot.betBigBlinds(2), spot.betPot(), Check};
     return chance.Pick(mixed);
   }
-  if (board.boardClass == Plain && spot.value >= spot.topPair()) return BetTopPair(spot, chance);
-  if (SlowPlays(spot)) return OrCheck(raisedPreflop, halfPot);
+  if (spot.boardIs(Plain) && spot.value >= spot.topPair()) return BetTopPair(spot, chance);
+  if (SlowPlays(spot)) return BetElseCheck(spot.raisedPreflop(), halfPot);
   if (board.topRank >= kKing && spot.sitsEarly(spot.seat) && deep) return spot.betPot();
-  if (raisedPreflop || spot.actsLast() || (spot.value >= board.value + kCategory && deep)) {
-    return OrCheck(chance.OneIn(2), halfPot);
+  if (spot.raisedPreflop() || spot.actsLast() || (spot.value >= board.value + kCategory && deep)) {
+    return BetElseCheck(chance.OneIn(2), halfPot);
   }
-  if ((spot.drawsToFlush() || spot.drawsToStraight()) && spot.boardBelow(Paired)) return halfPot;
+  if (spot.hasDraw() && spot.boardBelow(Paired)) return halfPot;
   if (board.flushCount == 3) return Check;
   if (spot.value >= spot.secondPair()) return halfPot;
   if (spot.holdsOvercards() && deep) return spot.betPot();
-  return OrCheck(spot.value > board.value + kCategory && spot.hand.highRank == kAce, halfPot);
+  return BetElseCheck(spot.value > board.value + kCategory && spot.hand.highRank == kAce, halfPot);
 }
 
 Decision PlayTheNuts(const Spot& spot, Chance& chance) {
   const int whim = chance.Below(4);
-  if (whim == 0 || spot.table.raiseCount > 1) return spot.timesTheCall(5);
-  return OrCall(whim == 2, spot.timesTheCall(3));
+  if (whim == 0 || spot.raises() > 1) return spot.timesTheCall(5);
+  return RaiseElseCall(whim == 2, spot.timesTheCall(3));
 }
 
 bool CallsOnTrips(const Spot& spot) {
@@ -70,37 +66,40 @@ std::optional<Decision> ReadTheBettor(const Spot& spot, Chance& chance) {
   const Seat bettor = table.closingSeat;
   if (!spot.sitsEarly(bettor) && bettor != table.preflopRaiser) return std::nullopt;
 
-  if (spot.board.topRank < kJack && table.raiseCount == 0 && spot.boardBelow(Paired) &&
+  if (spot.board.topRank < kJack && spot.raises() == 0 && spot.boardBelow(Paired) &&
       spot.stackAbovePots(5) && chance.OneIn(3)) {
     return spot.timesTheCall(3);
   }
-  if (spot.board.topRank >= kKing && spot.value < kPair + kQueen && !HasAnyDraw(spot)) return Fold;
+  if (spot.board.topRank >= kKing && spot.value < kPair + kQueen && !spot.hasAnyDraw()) return Fold;
   return std::nullopt;
 }
 
 Decision PlayModestHand(const Spot& spot) {
-  const int raises = spot.table.raiseCount;
   const Decision raise = spot.timesTheCall(3);
   const bool unpaired = spot.boardBelow(Paired);
   if (unpaired) {
-    if (spot.value > kTwoPair) return OrCall(raises <= 1, raise);
-    if (spot.value >= spot.topPair()) return OrCall(raises < 2 && spot.holdsAceOrKing(), raise);
+    if (spot.value > kTwoPair) return RaiseElseCall(spot.raises() <= 1, raise);
+    if (spot.value >= spot.topPair()) {
+      return RaiseElseCall(spot.raises() < 2 && spot.holdsAceOrKing(), raise);
+    }
     if (spot.value >= spot.secondPair()) return Call;
-    if (spot.value > kPair && raises == 0 && spot.toCall < spot.bigBlinds(4)) return Call;
+    if (spot.value > kPair && spot.raises() == 0 && spot.toCall < spot.bigBlinds(4)) return Call;
   }
-  if (spot.drawsToFlush()) return OrCall(spot.drawsToStraight() || spot.holdsOvercards(), raise);
+  if (spot.drawsToFlush()) {
+    return RaiseElseCall(spot.drawsToStraight() || spot.holdsOvercards(), raise);
+  }
   if ((spot.drawsToStraight() && unpaired) || IsPricedIn(spot)) return Call;
   return CallElseFold(spot.toCall == spot.bigBlinds(1) && spot.toCall < 3'000);
 }
 
 Decision FacingABet(const Spot& spot, Chance& chance) {
   const BoardFacts& board = spot.board;
-  const bool missed = spot.value < board.value + kCategory && !HasAnyDraw(spot);
+  const bool missed = spot.value < board.value + kCategory && !spot.hasAnyDraw();
   if (missed && spot.toCall > spot.bigBlinds(10)) return Fold;
   if (spot.value > kFlush || spot.holdsTheNuts()) return PlayTheNuts(spot, chance);
-  if (board.boardClass == Trips) return CallElseFold(CallsOnTrips(spot));
+  if (spot.boardIs(Trips)) return CallElseFold(CallsOnTrips(spot));
   if (spot.value > kTrips) return spot.timesTheCall(3);
-  if (board.boardClass == Paired && CallsOnPairedBoard(spot)) return Call;
+  if (spot.boardIs(Paired) && CallsOnPairedBoard(spot)) return Call;
   return ReadTheBettor(spot, chance).value_or(PlayModestHand(spot));
 }
 

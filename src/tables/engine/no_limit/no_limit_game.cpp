@@ -31,7 +31,7 @@ TableStyle TournamentTableStyle() {
 NoLimitGame::NoLimitGame(Services& services, const TableStyle& style, FlopStyle pace,
                          const no_limit::Habits& habits)
     : FlopGame(services,
-               {style, std::make_shared<NoLimitBetting>(ValueOf(style.chipKinds.front())),
+               {style, std::make_shared<NoLimitBetting>(style.smallestChip()),
                 no_limit::PlayersWith(habits)},
                pace) {}
 
@@ -74,7 +74,7 @@ void NoLimitGame::ShowLevelClock(std::string_view figure) {
 
 void NoLimitGame::ShowLevelBanner(Level level) {
   const std::string ante = level.ante > 0 ? " " + FormatMoney(level.ante) + " Ante " : "";
-  ShowBanner(services_, ante + " " + FormatMoney(level.bigBlind / 2) + " & " +
+  ShowBanner(services_, ante + " " + FormatMoney(level.smallBlind()) + " & " +
                             FormatMoney(level.bigBlind) + " Blinds ");
 }
 
@@ -112,7 +112,7 @@ void NoLimitGame::PostBlinds() {
   if (lineup_.deadSmallBlind) {
     view_.DealerSays("No small blind", 3);
   } else {
-    PostForcedBet(lineup_.smallBlindSeat, event_.bigBlind / 2);
+    PostForcedBet(lineup_.smallBlindSeat, event_.level().smallBlind());
   }
   PostForcedBet(lineup_.bigBlindSeat, event_.bigBlind);
 }
@@ -140,11 +140,11 @@ void NoLimitGame::LastBetMade(const Cards& wholeBoard) {
   if (!decided_) return;
   PerSeat<HandValue> values{};
   for (const Seat seat : kAllSeats) {
-    if (!table_[seat].out)
+    if (!table_[seat].out) {
       values[seat] = EvaluateKnownCards(Joined(cardsOf(seat), wholeBoard)).value;
+    }
   }
-  const PerSeat<Money> stacks =
-      StacksAfterShowdown(table_, values, ValueOf(view_.style().chipKinds.front()));
+  const PerSeat<Money> stacks = StacksAfterShowdown(table_, values, view_.style().smallestChip());
   std::exchange(decided_, {})(AfterHand(event_, lineup_, table_, stacks));
 }
 

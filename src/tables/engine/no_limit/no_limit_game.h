@@ -28,7 +28,7 @@ class NoLimitGame : public FlopGame {
 
   // Relieves the dealer in ChainState.
   void ChangeDealer();
-  // `figure` is the first of the minutes that a level lasts.
+  // `figure` is the tens of the minutes that a level lasts.
   void ShowLevelClock(std::string_view figure);
   void ShowLevelBanner(Level level);
 

@@ -5,8 +5,9 @@ namespace krav::no_limit {
 ComputerPlayers PlayersWith(const Habits& habits) {
   return [habits](const Turn& turn, Chance& chance) {
     if (turn.isOption) return BigBlindOption(PreflopSpot(turn), habits, chance);
-    if (turn.table.street == Street::Preflop)
+    if (turn.table.street == Street::Preflop) {
       return DecidePreflop(PreflopSpot(turn), habits, chance);
+    }
     if (turn.table.street == Street::Flop) return DecideFlop(Spot(turn), chance);
     return DecideTurnOrRiver(Spot(turn), habits, chance);
   };

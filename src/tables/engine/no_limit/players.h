@@ -68,7 +68,4 @@ Decision DecideTurnOrRiver(const Spot& spot, const Habits& habits, Chance& chanc
 // A pair or better, on a board without one, at a good price.
 bool IsPricedIn(const Spot& spot);
 
-inline Decision OrCall(bool raises, Decision raise) { return raises ? raise : Action::Call; }
-inline Decision OrCheck(bool bets, Decision bet) { return bets ? bet : Action::Check; }
-
 }  // namespace krav::no_limit

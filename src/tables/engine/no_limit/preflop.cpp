@@ -16,8 +16,9 @@ bool IsTroubleInACrowd(const PreflopSpot& spot) {
 Decision OpenFromSmallBlind(const PreflopSpot& spot) {
   const StartingHand& hand = spot.hand;
   const Decision raise = spot.timesTheCall(5);
-  if (spot.out == 7)
+  if (spot.out == 7) {
     return hand.group <= 5 ? raise : CallElseFold(hand.group <= 8 || hand.is({"Ax"}));
+  }
   if (spot.out == 6 && (hand.group <= 3 || hand.is({"KQ", "AJ", "88"}))) return raise;
   if (spot.out < 3 && (hand.group <= 2 || hand.suited({"AT"}) || hand.is({"KJ"}))) return raise;
   if (spot.out < 2 && (hand.group == 1 || hand.is({"AQ", "AJ", "KQ"}))) return raise;
@@ -44,8 +45,8 @@ Decision OpenLate(const PreflopSpot& spot, Chance& chance) {
   if (hand.group <= 4) return spot.timesTheCall(3);
   if (hand.group > 6) {
     if (!hand.isPair()) return Fold;
-    return OrCall(chance.OneIn(2) && table.pot > spot.bigBlinds(3) && hand.highRank > 7,
-                  spot.timesTheCall(5));
+    return RaiseElseCall(chance.OneIn(2) && table.pot > spot.bigBlinds(3) && hand.highRank > 7,
+                         spot.timesTheCall(5));
   }
 
   const bool isolates = IsLateBehindCallers(spot, 1) && table[spot.behindBlinds(1)].out &&
@@ -54,7 +55,7 @@ Decision OpenLate(const PreflopSpot& spot, Chance& chance) {
     return spot.timesTheCall(3);
   }
   if (IsTroubleInACrowd(spot)) return Fold;
-  return OrCall(IsLateBehindCallers(spot, 0), spot.timesTheCall(3));
+  return RaiseElseCall(IsLateBehindCallers(spot, 0), spot.timesTheCall(3));
 }
 
 Decision OpenInTheMiddle(const PreflopSpot& spot, const Habits& habits, Chance& chance) {
@@ -62,8 +63,8 @@ Decision OpenInTheMiddle(const PreflopSpot& spot, const Habits& habits, Chance& 
   if (hand.group <= 3 || hand.is({"KQ", "AJ"})) return spot.timesTheCall(3);
   if (hand.group <= 5) return Call;
   if (!hand.isPair()) return Fold;
-  return OrCall(habits.middleSeatsRaiseHighPairs && hand.highRank >= kTen && chance.OneIn(2),
-                spot.timesTheCall(3));
+  return RaiseElseCall(habits.middleSeatsRaiseHighPairs && hand.highRank >= kTen && chance.OneIn(2),
+                       spot.timesTheCall(3));
 }
 
 Decision OpenEarly(const PreflopSpot& spot, Chance& chance) {
@@ -97,9 +98,10 @@ Decision Open(const PreflopSpot& spot, const Habits& habits, Chance& chance) {
 std::optional<Decision> DefendHeadsUp(const PreflopSpot& spot, const Habits& habits,
                                       Chance& chance) {
   if (spot.hand.isPair()) {
-    return OrCall(chance.OneIn(2) && spot.holdsPairAbove(habits.allInWithPairsAbove), spot.allIn());
+    return RaiseElseCall(chance.OneIn(2) && spot.holdsPairAbove(habits.allInWithPairsAbove),
+                         spot.allIn());
   }
-  if (spot.hand.group < 4) return OrCall(chance.OneIn(2), spot.allIn());
+  if (spot.hand.group < 4) return RaiseElseCall(chance.OneIn(2), spot.allIn());
   if (spot.toCall == spot.bigBlinds(1) &&
       spot.stack() > spot.bigBlinds(habits.playsBackAboveBigBlinds)) {
     const std::optional<Decision> mixed[] = {spot.timesTheCall(3), Call, std::nullopt};
@@ -117,15 +119,17 @@ Decision FaceARaise(const PreflopSpot& spot, const Habits& habits, Chance& chanc
     return chance.Pick(mixed);
   }
   if (table.headsUp) {
-    if (const std::optional<Decision> decision = DefendHeadsUp(spot, habits, chance))
+    if (const std::optional<Decision> decision = DefendHeadsUp(spot, habits, chance)) {
       return *decision;
+    }
   }
   if (table.humanIsLoose && table.lastRaiser == table.humanSeat) {
-    if (hand.group < 5 || spot.holdsPairAbove(7) || hand.suited({"Ax"}))
+    if (hand.group < 5 || spot.holdsPairAbove(7) || hand.suited({"Ax"})) {
       return spot.timesTheCall(3);
+    }
     if (hand.group < kWorstGroup && invested > spot.bigBlinds(1)) return Call;
   }
-  if (hand.group == 1) return OrCall(!chance.OneIn(3), spot.timesTheCall(4));
+  if (hand.group == 1) return RaiseElseCall(!chance.OneIn(3), spot.timesTheCall(4));
   if (spot.holdsPairAbove(7) && spot.stack() < spot.bigBlinds(11)) return spot.allIn();
   return CallElseFold(spot.toCall < spot.bigBlinds(6) && invested > 0 && !table.headsUp &&
                       hand.group < 6);
@@ -135,7 +139,7 @@ Decision FaceARaise(const PreflopSpot& spot, const Habits& habits, Chance& chanc
 
 Decision DecidePreflop(const PreflopSpot& spot, const Habits& habits, Chance& chance) {
   if (std::ranges::count_if(spot.table.states, &SeatState::allIn) >= 2) return Fold;
-  return spot.table.raiseCount > 0 ? FaceARaise(spot, habits, chance) : Open(spot, habits, chance);
+  return spot.raises() > 0 ? FaceARaise(spot, habits, chance) : Open(spot, habits, chance);
 }
 
 Decision BigBlindOption(const PreflopSpot& spot, const Habits& habits, Chance& chance) {
@@ -150,7 +154,7 @@ Decision BigBlindOption(const PreflopSpot& spot, const Habits& habits, Chance& c
   if (!table.headsUp) return Check;
   if (hand.isPair()) return habits.betPairOnOption(spot, chance);
   if (hand.group < 5) return spot.betBigBlinds(chance.OneIn(2) ? 4 : 2);
-  return OrCheck(hand.group < kWorstGroup && chance.OneIn(3), spot.betBigBlinds(4));
+  return BetElseCheck(hand.group < kWorstGroup && chance.OneIn(3), spot.betBigBlinds(4));
 }
 
 }  // namespace krav::no_limit

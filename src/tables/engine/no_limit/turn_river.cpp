@@ -12,13 +12,13 @@ std::optional<Decision> BetIntoStrongBoard(const Spot& spot) {
   const BoardFacts& board = spot.board;
   switch (board.boardClass) {
     case Quads:
-      return OrCheck(spot.hand.highRank == kAce, spot.betPot());
+      return BetElseCheck(spot.hand.highRank == kAce, spot.betPot());
     case TwoPair:
-      return OrCheck(spot.value > board.value + 4 * kCategory, spot.betHalfPot());
+      return BetElseCheck(spot.value > board.value + 4 * kCategory, spot.betHalfPot());
     case Trips:
-      return OrCheck(spot.seat == spot.table.lastRaiser && spot.holdsOverpair(), spot.betPot());
+      return BetElseCheck(spot.raisedLast() && spot.holdsOverpair(), spot.betPot());
     case FourStraight:
-      return OrCheck(spot.value > kStraight + board.topRank, spot.betPot());
+      return BetElseCheck(spot.value > kStraight + board.topRank, spot.betPot());
     case FourFlush:
       if (spot.holdsNutFlushCard()) return spot.betHalfPot();
       if (spot.value < kFullHouse) return Check;
@@ -40,18 +40,18 @@ Decision WhenCheckedTo(const Spot& spot, const Habits& habits, Chance& chance) {
   const Decision halfPot = spot.betHalfPot();
 
   if (spot.value > kFlush || spot.holdsTheNuts()) {
-    return OrCheck(!spot.onTurn() || spot.actsLast() || !chance.OneIn(2), halfPot);
+    return BetElseCheck(!spot.onTurn() || spot.actsLast() || !chance.OneIn(2), halfPot);
   }
   if (board.gotWorse() && chance.OneIn(2) && deep) return halfPot;
   if (const std::optional<Decision> decision = BetIntoStrongBoard(spot)) return *decision;
   if (spot.value > kStraight) return spot.betPot();
   if (spot.value > kTrips && board.flushCount < 3) return BetTrips(spot, chance);
-  if (spot.value > kTwoPair) return OrCheck(board.value < kPair, halfPot);
+  if (spot.value > kTwoPair) return BetElseCheck(board.value < kPair, halfPot);
   if (spot.value > spot.topPair() && spot.boardBelow(Paired) && spot.actsLast() && deep) {
     return spot.betPot();
   }
-  return OrCheck(spot.onTurn() && spot.seat == spot.table.previousCloser && chance.OneIn(2),
-                 halfPot);
+  return BetElseCheck(spot.onTurn() && spot.seat == spot.table.previousCloser && chance.OneIn(2),
+                      halfPot);
 }
 
 std::optional<Decision> RespectTheBoard(const Spot& spot) {
@@ -60,7 +60,7 @@ std::optional<Decision> RespectTheBoard(const Spot& spot) {
     case Quads:
       return CallElseFold(spot.holdsAceOrKing());
     case TwoPair:
-      if (spot.value > board.value + 4 * kCategory && spot.table.raiseCount < 2) {
+      if (spot.value > board.value + 4 * kCategory && spot.raises() < 2) {
         return spot.timesTheCall(5);
       }
       return CallElseFold(spot.value > kTwoPair + board.topRank);
@@ -77,42 +77,39 @@ std::optional<Decision> RespectTheBoard(const Spot& spot) {
 
 // Two pair or better.
 std::optional<Decision> PlayStrongHand(const Spot& spot) {
-  const int raises = spot.table.raiseCount;
   const Decision raise = spot.timesTheCall(5);
-  if (spot.value > kFlush && raises == 0) return raise;
+  if (spot.value > kFlush && spot.raises() == 0) return raise;
   if (spot.value > kFlush && spot.hand.highRank == kKing) return Call;
-  if (spot.value > kStraight) return OrCall(raises == 0 || spot.boardBelow(Paired), raise);
+  if (spot.value > kStraight) {
+    return RaiseElseCall(spot.raises() == 0 || spot.boardBelow(Paired), raise);
+  }
   if (spot.value > kTrips && spot.boardBelow(TwoPair)) {
     const bool beatsTheBoard = spot.value > spot.board.value + kCategory;
-    return OrCall(beatsTheBoard && (raises < 2 || spot.boardBelow(ThreeStraight)), raise);
+    return RaiseElseCall(beatsTheBoard && (spot.raises() < 2 || spot.boardBelow(ThreeStraight)),
+                         raise);
   }
   if (spot.value > kTrips && spot.boardBelow(Trips)) return Call;
-  if (spot.value > kTwoPair && spot.boardBelow(Paired) && raises < 2) return raise;
+  if (spot.value > kTwoPair && spot.boardBelow(Paired) && spot.raises() < 2) return raise;
   return std::nullopt;
 }
 
 Decision PlayWeakHand(const Spot& spot) {
   if (spot.value > spot.topPair() && spot.boardBelow(Paired)) return Call;
-  const bool hasDraw = spot.drawsToFlush() || spot.drawsToStraight();
-  if ((spot.onTurn() && hasDraw && spot.boardBelow(TwoPair)) || IsPricedIn(spot)) return Call;
+  if ((spot.onTurn() && spot.hasDraw() && spot.boardBelow(TwoPair)) || IsPricedIn(spot)) {
+    return Call;
+  }
   return CallElseFold(spot.onTurn() && spot.toCall == spot.bigBlinds(1) && spot.toCall < 500);
-}
-
-// A frightening card is a chance to bluff, unless the last raiser is leading the betting.
-bool MayBluff(const Spot& spot) {
-  const Table& table = spot.table;
-  return spot.board.gotWorse() && table.closingSeat != table.lastRaiser && table.raiseCount == 0;
 }
 
 Decision FacingABet(const Spot& spot, const Habits& habits, Chance& chance) {
   const BoardFacts& board = spot.board;
   if (spot.value > kFullHouse || spot.holdsTheNuts()) {
-    const bool flushIsBest = board.score > kFlush && board.score < kFullHouse;
-    return OrCall(!flushIsBest || spot.holdsNutFlushCard(), spot.timesTheCall(5));
+    return RaiseElseCall(!spot.flushIsBest() || spot.holdsNutFlushCard(), spot.timesTheCall(5));
   }
   const bool heavyAction = spot.toCall > spot.bigBlinds(5) || spot.table.actionsSinceRaise > 2;
   if (heavyAction && spot.value < board.value + kCategory) return Fold;
-  if (MayBluff(spot) && chance.OneIn(2) && spot.stackAboveCalls(habits.raisesLightAboveCalls)) {
+  if (spot.mayBluff() && spot.raises() == 0 && chance.OneIn(2) &&
+      spot.stackAboveCalls(habits.raisesLightAboveCalls)) {
     return spot.timesTheCall(5);
   }
   if (const std::optional<Decision> decision = RespectTheBoard(spot)) return *decision;

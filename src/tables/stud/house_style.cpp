@@ -1,4 +1,4 @@
-#include "tables/stud/style.h"
+#include "tables/stud/house_style.h"
 
 namespace krav::stud {
 namespace {
