@@ -15,12 +15,10 @@ class Hotel : public testing::Test {
   void Start(std::int32_t bankroll, Location location = Location::Entrance) {
     trip.reset();
     game.reset();
-    RunOptions options;
-    options.start = "casino";
-    options.bankroll = bankroll;
-    options.location = static_cast<int>(location);
-    options.machine = machine;
-    game.emplace(sandbox, options);
+    game.emplace(sandbox, RunOptions{.start = "casino",
+                                     .bankroll = bankroll,
+                                     .location = static_cast<int>(location),
+                                     .machine = machine});
     trip.emplace(*game);
   }
 

@@ -19,11 +19,8 @@ class Tour : public testing::Test {
   // From the travel desk, with $1,000 left after the fee.
   void Book(std::uint64_t seed = 1) {
     sandbox.Write("player1.tim", NumberLines({2}));
-    RunOptions options;
-    options.start = "casino";
-    options.bankroll = 1'100;
-    options.machine.seed = seed;
-    game.emplace(sandbox, options);
+    game.emplace(sandbox,
+                 RunOptions{.start = "casino", .bankroll = 1'100, .machine = {.seed = seed}});
     HubTrip trip(*game);
     trip.Use(hotspot::kLakeTour);
     trip.Choose("Take tour");

@@ -1,6 +1,7 @@
 // The real opponents are seldom all in. These are in nearly every hand, for any amount at all.
 #include <gmock/gmock.h>
 
+#include "support/ring_soak.h"
 #include "support/soak.h"
 #include "tables/engine/ring_flop_game.h"
 
@@ -14,24 +15,15 @@ Decision Anything(const Turn& turn, Chance& chance) {
   return chance.Pick(kActions);
 }
 
-void PlayWithShortStacks(Services& services, HandObserver* observer) {
-  services.state.dealerName = "Sally";
+void ShortStackTable(Services& services, HandObserver* observer) {
   RingFlopGame game(services, {{}, std::make_shared<LimitBetting>(), Anything}, {});
   game.Watch(observer);
-  do {
-    constexpr int kDeepest[] = {10, 50, 200, 1'000};
-    for (SeatState& state : game.table().states) {
-      state.stack = services.chance.RandomInt(1, services.chance.Pick(kDeepest));
-    }
-    game.StartHand();
-    game.PlayHand(game.Shuffle());
-    game.table().handsPlayed += kHandsPerDealer / 2;  // so that every other pot is raked
-  } while (game.view().TableMenuBar({"Deal", "New deck", "Cash in"}) != 2);
+  PlayWithShortStacks(services, game, {10, 50, 200, 1'000}, [&] { return game.Shuffle(); });
 }
 
 TEST(ShortStacks, EveryChipGoesWhereItShould) {
   HandAudit audit({.tip = 0});
-  Soak(Sandbox(), {.stake = 30}, PlayWithShortStacks, 1'200, audit);
+  Soak(Sandbox(), {.stake = 30}, ShortStackTable, 1'200, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 1'000);
 }

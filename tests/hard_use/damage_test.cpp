@@ -8,7 +8,7 @@
 namespace krav {
 namespace {
 
-using ::testing::HasSubstr;
+using testing::HasSubstr;
 
 // Emptied, cut short, and filled with random bytes.
 std::vector<std::string> DamagedForms(const std::string& whole) {
@@ -19,7 +19,7 @@ std::vector<std::string> DamagedForms(const std::string& whole) {
   return {"", whole.substr(0, whole.size() < 10 ? 1 : whole.size() / 2), noise};
 }
 
-class DamagedSave : public ::testing::TestWithParam<std::string> {};
+class DamagedSave : public testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedSave, IsNamedAndNothingIsLost) {
   const std::string& name = GetParam();
@@ -43,10 +43,10 @@ TEST_P(DamagedSave, IsNamedAndNothingIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, DamagedSave,
-                         ::testing::Values("krav.dir", "krav.cnf", "speed.dat", "players.dat",
-                                           "player1.gam", "player1.br", "player1.ltr",
-                                           "player1.tim", "player1.snd", "player1.vok",
-                                           "player1.sat", "player1.wce"));
+                         testing::Values("krav.dir", "krav.cnf", "speed.dat", "players.dat",
+                                         "player1.gam", "player1.br", "player1.ltr", "player1.tim",
+                                         "player1.snd", "player1.vok", "player1.sat",
+                                         "player1.wce"));
 
 // Calls `inspect` with the file gone from the disc, and then with each damaged form of it.
 void WithDiscFileSpoilt(Sandbox& sandbox, const std::string& name,
@@ -88,7 +88,7 @@ TEST(DamagedDisc, ASoundIsSilence) {
     WithDiscFileSpoilt(sandbox, sound.first, [&] {
       Monkey monkey(1);
       EXPECT_EQ(monkey.Play(sandbox.folders(), {.start = "winner"}, 10), 0);
-      EXPECT_THAT(monkey.missingSounds(), ::testing::ElementsAre(sound.second));
+      EXPECT_THAT(monkey.missingSounds(), testing::ElementsAre(sound.second));
     });
   }
 }

@@ -99,8 +99,7 @@ TEST(Killed, TheTitleIsPaidExactlyOnce) {
 
 TEST(Killed, TheSatellitesSeatIsPaidExactlyOnce) {
   const auto prepare = [](const Sandbox& sandbox) {
-    const TournamentState empty = EventAt(Stage::FirstDay, 9, 50, 2, 0);
-    qualifr::WriteSatelliteState(sandbox.files(), With(With(empty, {kHumanSeat}, 17'975), {7}, 25));
+    qualifr::WriteSatelliteState(sandbox.files(), LastSatelliteHand());
   };
   const auto start = [](const Sandbox& sandbox) {
     auto game = Resume(sandbox);

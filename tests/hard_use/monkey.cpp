@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "common/text/layout.h"
+#include "support/commands.h"
+#include "support/missing_sound.h"
 
 namespace krav {
 namespace {
@@ -46,14 +48,13 @@ std::string Monkey::AnyInput() {
     return std::string("type ") + static_cast<char>(chance_.RandomInt(' ', 255));
   }
   const Point at = AnyPlace();
-  return (chance_.OneIn(25) ? "rclick " : "click ") + std::to_string(at.x) + " " +
-         std::to_string(at.y);
+  return chance_.OneIn(25) ? RightClickCommand(at) : ClickCommand(at);
 }
 
 Point Monkey::AnyPlace() {
   const Rect area =
       !words_.empty() && chance_.OneIn(2) ? chance_.Pick(words_) : run_->services().screen.bounds();
-  return {chance_.RandomInt(area.left, area.right), chance_.RandomInt(area.top, area.bottom)};
+  return chance_.PointIn(area);
 }
 
 void Monkey::Note(const Happening& happening) {
@@ -66,7 +67,7 @@ void Monkey::Note(const Happening& happening) {
   } else if (happening.kind == Text) {
     words_.push_back(Rect::At(happening.at, {TextWidth(happening.name), kCellSize}));
     if (words_.size() > kWordsRemembered) words_.pop_front();
-  } else if (happening.kind != Picture && !happening.found && happening.name != "Huh") {
+  } else if (IsMissingSound(happening)) {
     missingSounds_.insert(happening.speaker + "/" + happening.name);
   }
 }

@@ -8,7 +8,7 @@ namespace krav {
 namespace {
 
 using enum Stage;
-using ::testing::IsEmpty;
+using testing::IsEmpty;
 
 constexpr int kInputsForEach = 1'500;
 // An ending takes only a click or two.
@@ -20,7 +20,7 @@ struct Start {
   std::optional<int> stake;
 };
 
-class MonkeyIn : public ::testing::TestWithParam<Start> {};
+class MonkeyIn : public testing::TestWithParam<Start> {};
 
 // Every run is closed at some odd moment, and the next must start from what it left.
 TEST_P(MonkeyIn, NothingCrashesHangsOrFailsAndTheTripCanBeResumed) {
@@ -87,7 +87,7 @@ const Start kStarts[] = {
     {"books"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Every, MonkeyIn, ::testing::ValuesIn(kStarts),
+INSTANTIATE_TEST_SUITE_P(Every, MonkeyIn, testing::ValuesIn(kStarts),
                          [](const auto& test) { return std::string(test.param.program); });
 
 }  // namespace

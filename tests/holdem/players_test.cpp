@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/board.h"
 #include "support/cards.h"
 #include "support/loaded_dice.h"
 
@@ -29,8 +30,7 @@ struct Case {
 
 Decision DecisionIn(const Case& c) {
   Table table = {.stakeUnit = 10, .buttonSeat = 9, .humanIsLoose = c.looseHuman};
-  table.board = CardsOf(c.board);
-  table.street = static_cast<Street>(std::max<int>(1, std::ssize(table.board) - 1));
+  SetBoard(table, c.board);
   table.pot = 150;
   table.raiseCount = c.raises;
   table.actionsSinceRaise = c.actionsSinceRaise;

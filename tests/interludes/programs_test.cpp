@@ -9,8 +9,8 @@
 namespace krav {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 // The lines of a saved event, which a test changes before writing them.
 struct SavedEvent {
@@ -35,9 +35,9 @@ TEST(Status, TheCeremonyLeadsToANewEventThatPlayWrites) {
 
   EXPECT_THAT(game.programs(), ElementsAre("intro", "status", "grandtbl"));
   EXPECT_THAT(sandbox.Read("player1.wce"),
-              ::testing::StartsWith(NumberLines({1, 0, 0, 216, 8, 0, 0})));
+              testing::StartsWith(NumberLines({1, 0, 0, 216, 8, 0, 0})));
   EXPECT_THAT(sandbox.Read("player1.wce"),
-              ::testing::EndsWith(NumberLines({50, 0}) + NumberLines(SavedEvent().stacks)));
+              testing::EndsWith(NumberLines({50, 0}) + NumberLines(SavedEvent().stacks)));
 }
 
 TEST(Status, PaysAPlayerWhoIsOutOnceAndForAll) {
@@ -110,7 +110,7 @@ TEST(Interludes, AMissingPortraitDoesNotSkipTheFinalDaysDraw) {
   EXPECT_EQ(LoadTournamentState(game.services()).dealerName, "George");
 }
 
-class RichEnding : public ::testing::Test {
+class RichEnding : public testing::Test {
  protected:
   RichEnding() {
     RegisterWoman(sandbox);

@@ -1,6 +1,7 @@
 // The draws, the chip race and the standings, as plain functions of the event.
 #include <gmock/gmock.h>
 
+#include "support/cards.h"
 #include "support/loaded_dice.h"
 #include "tournament/colorup/chip_race.h"
 #include "tournament/status/standing.h"
@@ -8,7 +9,7 @@
 namespace krav {
 namespace {
 
-using ::testing::ElementsAre;
+using testing::ElementsAre;
 
 TournamentState EventWith(std::array<Money, kMaxSeats> stacks, Money bigBlind = 50) {
   return {.playersLeft = 100,
@@ -18,14 +19,12 @@ TournamentState EventWith(std::array<Money, kMaxSeats> stacks, Money bigBlind = 
           .stacks = {stacks}};
 }
 
-Cards Hand(std::string_view code) { return {Card::FromCode(code).value()}; }
-
 TEST(HighCard, RankComesFirstThenSpadesHeartsDiamondsClubs) {
   HighCardDraw draw;
   EXPECT_EQ(draw.winner(), kNoSeat);
   Seat seat = kMaxSeats;
   for (const char* better : {"QS", "KC", "KD", "KH", "KS"}) {
-    draw.cards[seat] = Hand(better);
+    draw.cards[seat] = CardsOf(better);
     EXPECT_EQ(draw.winner(), seat--);
   }
 }

@@ -7,8 +7,8 @@
 namespace krav {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(Launcher, InstallsWhatIsMissingAndStartsTheMenuProgram) {
   const Sandbox sandbox;

@@ -41,12 +41,9 @@ class Bot : public AtAMachine {
   void Visit(const std::string& program, const CabinetStyle& cabinet) {
     const int coin = chance_.Pick(std::array{1, 5, 25});
     const int cash = coin + chance_.Below(coin * chance_.Pick(std::array{4, 30, 300}));
-    RunOptions options;
-    options.start = program;
-    options.bankroll = cash;
-    options.stake = coin;
-    options.machine.seed = chance_.Below(1'000'000);
-    SitDown(cabinet, options);
+    const std::uint64_t seed = chance_.Below(1'000'000);
+    SitDown(cabinet,
+            {.start = program, .bankroll = cash, .stake = coin, .machine = {.seed = seed}});
 
     Money worth = cash;
     bool inHand = false;

@@ -15,14 +15,6 @@ video::MachineHand HandOf(std::string_view codes) {
   return hand;
 }
 
-void ForEveryHand(const auto& visit, video::MachineHand hand = {}, int dealt = 0, int from = 1) {
-  if (dealt == kHandSize) return visit(hand);
-  for (int number = from; number <= kCardsInDeck; ++number) {
-    hand[dealt] = Card::Numbered(number);
-    ForEveryHand(visit, hand, dealt + 1, number + 1);
-  }
-}
-
 TEST(VideoPayTable, NamesAndPaysAllHandsAsOftenAsTheyAreKnownToCome) {
   std::map<int, std::pair<std::string_view, int>> byPay;
   ForEveryHand([&](const video::MachineHand& hand) {

@@ -9,14 +9,11 @@ class SlotMachine : public AtAMachine {
  protected:
   // At $25 a coin, with reels that always stop on the red sevens.
   void SitDownWith(int cash) {
-    RunOptions options;
-    options.bankroll = cash;
-    options.stake = 25;
-    options.code = [](Services& services) {
+    const auto play = [](Services& services) {
       LoadedDice luck = {0};
       PlayMachine(services, luck);
     };
-    SitDown(kCabinet, options);
+    SitDown(kCabinet, {.bankroll = cash, .stake = 25, .code = play});
   }
 };
 

@@ -9,13 +9,9 @@ class VideoPoker : public AtAMachine {
  protected:
   // At $5 a coin, with these cards on top of every deck.
   void SitDownTo(std::string_view topCards, int cash = 5'000) {
-    Deck::Order order;
-    std::ranges::copy(CardsOf(topCards), order.begin());
-    RunOptions options;
-    options.bankroll = cash;
-    options.stake = 5;
-    options.code = [=](Services& services) { PlayMachine(services, [=] { return Deck(order); }); };
-    SitDown(kCabinet, options);
+    const Deck deck = StackedDeck(topCards);
+    const auto play = [=](Services& services) { PlayMachine(services, [=] { return deck; }); };
+    SitDown(kCabinet, {.bankroll = cash, .stake = 5, .code = play});
   }
 
   void Push(Button button) { Click(button.face().centre()); }

@@ -1,6 +1,7 @@
 // What the computer players put in, and what the table lets them.
 #include <gmock/gmock.h>
 
+#include "support/board.h"
 #include "support/cards.h"
 #include "support/loaded_dice.h"
 #include "tables/engine/no_limit/no_limit_betting.h"
@@ -60,8 +61,7 @@ void OnlyShortRival(Table& table) {
 
 Money PutIn(const Case& c, const no_limit::Habits& habits) {
   Table table = FullTable(c.stack);
-  table.board = CardsOf(c.board);
-  table.street = static_cast<Street>(std::max<int>(1, std::ssize(table.board) - 1));
+  SetBoard(table, c.board);
   table.pot = kPot;
   table.raiseCount = c.raises;
   table.closingSeat = 6;

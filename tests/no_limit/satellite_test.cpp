@@ -27,8 +27,7 @@ TEST_F(Satellite, APlayerWhoOnlyFoldsSeesTheBlindsRiseAndLosesTheFee) {
 }
 
 TEST_F(Satellite, AWinIsPaidOnceEvenIfTheWindowIsClosedOnIt) {
-  saved.SetSatellite(With(EventAt(Stage::FirstDay, 9, 50, 2, 0), {kHumanSeat}, 17'975));
-  saved.SetSatellite(With(saved.satellite(), {7}, 25));
+  saved.SetSatellite(LastSatelliteHand());
   Playthrough& game = Start("qualifr");
   PokerBot(game, Calls).PlayUntil([&] { return saved.satellite().humanIsAlone(); });
   EXPECT_EQ(game.program(), "qualifr");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/board.h"
 #include "support/cards.h"
 #include "support/loaded_dice.h"
 
@@ -26,8 +27,7 @@ struct Case {
 void ExpectAll(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     Table table = {.stakeUnit = 10, .buttonSeat = 9};
-    table.board = CardsOf(c.board);
-    table.street = static_cast<Street>(std::max<int>(1, std::ssize(table.board) - 1));
+    SetBoard(table, c.board);
     table.pot = 120;
     table.raiseCount = c.raises;
     table.lastRaiser = c.lastRaiser;

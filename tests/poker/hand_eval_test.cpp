@@ -10,21 +10,10 @@
 namespace krav {
 namespace {
 
-// Calls `visit` with every way to fill the rest of a hand from the cards numbered `from` and up.
-void ForEveryHand(Cards& hand, int from, const auto& visit) {
-  if (hand.size() == 5) return visit(hand);
-  for (int number = from; number <= kCardsInDeck; ++number) {
-    hand.push_back(Card::Numbered(number));
-    ForEveryHand(hand, number + 1, visit);
-    hand.pop_back();
-  }
-}
-
 TEST(HandEval, AllFiveCardHandsGiveTheKnownCounts) {
   std::map<int, int> counts;
   std::set<HandValue> values;
-  Cards hand;
-  ForEveryHand(hand, 1, [&](const Cards& five) {
+  ForEveryHand([&](std::span<const Card> five) {
     const HandValue value = RankFiveCardHand(five).value;
     ++counts[value.category()];
     values.insert(value);

@@ -16,9 +16,7 @@ class Show : public testing::Test {
  protected:
   // The show never waits for the player, so whatever they do is arranged beforehand.
   void Watch(std::vector<std::string> interruptions = {}, bool hasAudio = true) {
-    RunOptions options;
-    options.start = "revue";
-    options.machine.hasAudio = hasAudio;
+    const RunOptions options = {.start = "revue", .machine = {.hasAudio = hasAudio}};
     game.emplace(sandbox, options, std::move(interruptions));
   }
 

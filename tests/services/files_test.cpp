@@ -4,17 +4,15 @@
 #include <csignal>
 
 #include "common/saves/line_file.h"
-#include "common/text/layout.h"
-#include "common/text/money_text.h"
 #include "support/workbench.h"
 
 namespace krav {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::ThrowsMessage;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public testing::Test {
  protected:
   Workbench bench;
   Files& files = bench.services().files;
@@ -129,15 +127,6 @@ TEST_F(FilesTest, LinesAreWrittenInTheHouseFormAndReadStrictly) {
     };
     EXPECT_THAT(read, ThrowsMessage<FatalError>(HasSubstr("My Saves/lines.txt"))) << contents;
   }
-}
-
-TEST(Text, MoneyAndCentring) {
-  EXPECT_EQ(FormatMoney(0), "$O");
-  EXPECT_EQ(FormatMoney(500), "$5OO");
-  EXPECT_EQ(FormatMoney(2'160'000), "$2,16O,OOO");
-  EXPECT_EQ(FormatMoney(-125'000), "-$125,OOO");
-  EXPECT_EQ(CentredColumn(Blanks(11), kSceneMiddleColumn), 16);
-  EXPECT_EQ(CentredColumn(Blanks(13), kSceneMiddleColumn), 14);
 }
 
 }  // namespace

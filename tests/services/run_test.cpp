@@ -9,8 +9,8 @@
 namespace krav {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(HandOver, UnwindsTheProgramAndKeepsThePictureAndChainState) {
   const Sandbox sandbox;

@@ -10,7 +10,7 @@ namespace {
 
 using enum Colour;
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public testing::Test {
  protected:
   Colour at(int x, int y) const { return screen.page(Page::Front)[{x, y}]; }
   auto count(Colour colour) const {

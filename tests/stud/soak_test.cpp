@@ -30,24 +30,16 @@ Deck DeckOfTwins(Chance& chance, int seatCount) {
 }
 
 // The real opponents rebuy long before an ante or a bring-in could put them all in.
-void PlayWithShortStacks(Services& services, HandObserver* observer) {
-  services.state.dealerName = "Sally";
+void ShortStackTable(Services& services, HandObserver* observer) {
   StudGame game(services);
   game.Watch(observer);
-  do {
-    constexpr int kDeepest[] = {6, 20, 100, 500};
-    for (const Seat seat : game.table().seats()) {
-      game.table()[seat].stack = services.chance.RandomInt(1, services.chance.Pick(kDeepest));
-    }
-    game.StartHand();
-    game.PlayHand(DeckOfTwins(services.chance, game.table().seatCount));
-    game.table().handsPlayed += kHandsPerDealer / 2;  // so that every other pot is raked
-  } while (game.view().TableMenuBar({"Deal", "New deck", "Cash in"}) != 2);
+  PlayWithShortStacks(services, game, {6, 20, 100, 500},
+                      [&] { return DeckOfTwins(services.chance, game.table().seatCount); });
 }
 
 TEST(StudShortStacks, EveryChipGoesWhereItShould) {
   HandAudit audit({.oddChipsLeaveTheTable = true});
-  Soak(Sandbox(), {.stake = 30}, PlayWithShortStacks, 1'000, audit);
+  Soak(Sandbox(), {.stake = 30}, ShortStackTable, 1'000, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 500);
   EXPECT_GT(audit.splitPots, 10);

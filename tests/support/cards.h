@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "common/poker/deck.h"
 
@@ -24,6 +25,16 @@ inline Deck StackedDeck(std::string_view codes) {
   Deck::Order order;
   std::ranges::copy_n(cards.begin(), kCardsInDeck, order.begin());
   return Deck(order);
+}
+
+// Calls `visit` with every way to fill the rest of a hand from the cards numbered `from` and up.
+void ForEveryHand(const auto& visit, std::array<Card, kHandSize> hand = {}, int dealt = 0,
+                  int from = 1) {
+  if (dealt == kHandSize) return visit(hand);
+  for (int number = from; number <= kCardsInDeck; ++number) {
+    hand[dealt] = Card::Numbered(number);
+    ForEveryHand(visit, hand, dealt + 1, number + 1);
+  }
 }
 
 }  // namespace krav

@@ -37,4 +37,9 @@ inline TournamentState LastHand(int level = 14) {
   return With(With(EventAt(Stage::FinalDay, 2, 401, level), {2, 3, 4, 6, 7, 8, 9}, 0), {1}, 1'000);
 }
 
+// Heads-up at the satellite, with the opponent down to one chip.
+inline TournamentState LastSatelliteHand() {
+  return With(With(EventAt(Stage::FirstDay, 9, 50, 2, 0), {kHumanSeat}, 17'975), {7}, 25);
+}
+
 }  // namespace krav

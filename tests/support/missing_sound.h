@@ -7,11 +7,15 @@
 
 namespace krav {
 
-inline void ExpectNoMissingSound(const Happening& it) {
+// "Huh" is asked for when no clip says a word, and is meant to be silence.
+inline bool IsMissingSound(const Happening& it) {
   using enum Happening::Kind;
-  if ((it.kind == Voice && it.name != "Huh") || it.kind == Effect || it.kind == Music) {
-    EXPECT_TRUE(it.found) << "The disc lacks the sound " << it.speaker << " " << it.name;
-  }
+  return !it.found &&
+         ((it.kind == Voice && it.name != "Huh") || it.kind == Effect || it.kind == Music);
+}
+
+inline void ExpectNoMissingSound(const Happening& it) {
+  EXPECT_FALSE(IsMissingSound(it)) << "The disc lacks the sound " << it.speaker << " " << it.name;
 }
 
 }  // namespace krav

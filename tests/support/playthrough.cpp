@@ -4,14 +4,10 @@
 #include <stdexcept>
 
 #include "platform/ascii.h"
+#include "support/commands.h"
 #include "support/missing_sound.h"
 
 namespace krav {
-namespace {
-
-std::string Coordinates(Point at) { return std::to_string(at.x) + " " + std::to_string(at.y); }
-
-}  // namespace
 
 Playthrough::Playthrough(const Sandbox& sandbox, RunOptions options,
                          std::vector<std::string> opening)
@@ -43,9 +39,9 @@ void Playthrough::Command(const std::string& line) {
   if (failure_) std::rethrow_exception(failure_);
 }
 
-void Playthrough::Click(Point at) { Command("click " + Coordinates(at)); }
+void Playthrough::Click(Point at) { Command(ClickCommand(at)); }
 
-void Playthrough::RightClick(Point at) { Command("rclick " + Coordinates(at)); }
+void Playthrough::RightClick(Point at) { Command(RightClickCommand(at)); }
 
 void Playthrough::ClickText(std::string_view part) {
   std::pair<int, Point> latest;

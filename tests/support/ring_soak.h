@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "support/soak.h"
+#include "tables/engine/game.h"
 
 namespace krav {
 
@@ -21,6 +22,22 @@ inline HandAudit ExpectSoundRingTable(const WatchedProgram& program, int stake,
   EXPECT_EQ(audit.hands, kHands);
   EXPECT_GT(audit.sidePots, 0);
   return audit;
+}
+
+// Hand after hand until the player cashes in, with stacks drawn afresh up to one of `depths`.
+inline void PlayWithShortStacks(Services& services, Game& game, std::array<int, 4> depths,
+                                const std::function<Deck()>& newDeck) {
+  constexpr int kCashIn = 2;
+  services.state.dealerName = "Sally";
+  Table& table = game.table();
+  do {
+    for (const Seat seat : table.seats()) {
+      table[seat].stack = services.chance.RandomInt(1, services.chance.Pick(depths));
+    }
+    game.StartHand();
+    game.PlayHand(newDeck());
+    table.handsPlayed += kHandsPerDealer / 2;  // so that every other pot is raked
+  } while (game.view().TableMenuBar({"Deal", "New deck", "Cash in"}) != kCashIn);
 }
 
 }  // namespace krav

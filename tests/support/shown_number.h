@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "common/text/money_text.h"
+
 namespace krav {
 
 // The first number in a text, with the letter O read as a zero.
 inline int NumberIn(std::string text) {
-  std::ranges::replace(text, 'O', '0');
+  text = LetterOToZero(text);
   std::erase(text, ',');
   return std::stoi(text.substr(text.find_first_of("0123456789")));
 }

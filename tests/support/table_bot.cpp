@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/commands.h"
 #include "support/missing_sound.h"
 #include "support/selector.h"
 
@@ -75,8 +76,6 @@ void TableBot::ClickOneOf(std::vector<std::string_view> labels) {
   Click(find(chance_.Pick(labels))->at);
 }
 
-void TableBot::Click(Point at) {
-  commands_.push_back("click " + std::to_string(at.x) + " " + std::to_string(at.y));
-}
+void TableBot::Click(Point at) { commands_.push_back(ClickCommand(at)); }
 
 }  // namespace krav

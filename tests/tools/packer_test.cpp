@@ -7,7 +7,7 @@
 namespace krav {
 namespace {
 
-using ::testing::HasSubstr;
+using testing::HasSubstr;
 
 Finished Pack(const Sandbox& sandbox, const std::string& output, const std::string& svg) {
   sandbox.Write("2_source.svg", svg);
@@ -29,7 +29,7 @@ TEST(Packer, DrawsGridsAndDithersInTheNamedPaletteIntoTheirRecord) {
   const Picture picture = DecodePicture(archive.substr(900)).value();
   EXPECT_EQ(picture.transparent, Blue);
   EXPECT_THAT(std::vector(picture.pixels().begin(), picture.pixels().end()),
-              ::testing::ElementsAre(LightCyan, Blue, Black, Green, White, Blue));
+              testing::ElementsAre(LightCyan, Blue, Black, Green, White, Blue));
 }
 
 TEST(Packer, RefusesWhatTheGameCouldNotShow) {

@@ -6,9 +6,9 @@
 namespace krav {
 namespace {
 
-using ::testing::EndsWith;
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 Finished RunScript(const Sandbox& sandbox, const std::string& options, const std::string& input) {
   return Shell("cd " + Quoted(sandbox.folders().data) + " && printf " + Quoted(input) + " | " +

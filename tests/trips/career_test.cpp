@@ -109,8 +109,7 @@ void WinASatellite(Gambler& ada) {
   TakeABreak(ada);
   ada.ExpectRunToLeave("gam br ltr sat");
 
-  qualifr::WriteSatelliteState(
-      ada.files(), With(With(EventAt(FirstDay, 9, 50, 2, 0), {kHumanSeat}, 17'975), {7}, 25));
+  qualifr::WriteSatelliteState(ada.files(), LastSatelliteHand());
   ada.Resume();
   PokerBot(ada.game(), Calls).PlayToTheEnd();
   EXPECT_EQ(ada.CollectResult(GameCode::Satellite), 10'000 - 1'125);

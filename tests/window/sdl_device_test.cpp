@@ -12,7 +12,7 @@ namespace krav {
 namespace {
 
 using namespace std::chrono_literals;
-using ::testing::HasSubstr;
+using testing::HasSubstr;
 
 const std::string kFindWindow = "xdotool search --sync --name 'Tarravel of Poker' ";
 
