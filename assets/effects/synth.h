@@ -1,7 +1,6 @@
 // A small synthesiser for sound effects. Times are in seconds and pitches in hertz.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <random>

@@ -3,6 +3,7 @@
 
 #include "hard_use/mid_trip.h"
 #include "hard_use/monkey.h"
+#include "support/events.h"
 #include "tables/qualifr/satellite_state.h"
 
 namespace krav {

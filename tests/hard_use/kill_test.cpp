@@ -9,6 +9,7 @@
 #include "common/saves/lifetime.h"
 #include "hard_use/mid_trip.h"
 #include "hard_use/monkey.h"
+#include "support/events.h"
 #include "support/poker_bot.h"
 #include "support/tournament_files.h"
 

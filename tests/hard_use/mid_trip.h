@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include "support/events.h"
 #include "support/main_menu.h"
 #include "support/trip_files.h"
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "hard_use/mid_trip.h"
+#include "support/events.h"
 
 namespace krav {
 namespace {

@@ -5,8 +5,7 @@
 
 #include <optional>
 
-#include "attractions/slot/layout.h"
-#include "attractions/video/layout.h"
+#include "common/machines/cabinet.h"
 #include "common/saves/game_result.h"
 #include "support/selector.h"
 #include "support/shown_number.h"

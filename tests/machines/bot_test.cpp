@@ -1,4 +1,6 @@
 #include "at_a_machine.h"
+#include "attractions/slot/layout.h"
+#include "attractions/video/layout.h"
 
 namespace krav {
 namespace {

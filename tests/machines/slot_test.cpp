@@ -1,4 +1,5 @@
 #include "at_a_machine.h"
+#include "attractions/slot/layout.h"
 #include "attractions/slot/machine.h"
 #include "support/loaded_dice.h"
 

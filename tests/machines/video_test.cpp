@@ -1,4 +1,5 @@
 #include "at_a_machine.h"
+#include "attractions/video/layout.h"
 #include "attractions/video/machine.h"
 #include "support/cards.h"
 

@@ -6,8 +6,6 @@
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
 #include "support/main_menu.h"
-#include "support/poker_bot.h"
-#include "support/selector.h"
 #include "support/tournament_files.h"
 
 namespace krav {

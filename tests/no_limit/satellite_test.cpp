@@ -2,6 +2,8 @@
 #include "in_a_tournament.h"
 #include "support/events.h"
 #include "support/hub_trip.h"
+#include "support/poker_bot.h"
+#include "support/selector.h"
 #include "support/trip_files.h"
 
 namespace krav {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "support/playthrough.h"
-#include "support/workbench.h"
 
 namespace krav {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "common/saves/selection.h"
 #include "support/workbench.h"

@@ -4,7 +4,6 @@
 
 #include <condition_variable>
 #include <exception>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>

@@ -1,7 +1,6 @@
 // Reading a number back from the screen.
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "common/text/money_text.h"

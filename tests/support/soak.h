@@ -12,7 +12,7 @@
 
 namespace krav {
 
-// What the auditor must know of a table. As it stands, this is limit hold'em.
+// What the auditor must know of a table. The defaults are those of limit hold'em.
 struct HouseRules {
   bool exactlyTwoOwnCards = false;
   Money smallestChip = 1;

@@ -5,6 +5,7 @@
 #include "packer/split.h"
 #include "platform/fatal_error.h"
 #include "platform/host_files.h"
+#include "services/palette.h"
 
 namespace krav::packer {
 

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "services/palette.h"
-
 namespace krav::packer {
 
 // The colour of each attribute as 0xRRGGBB, or none for an attribute that may not be used.

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/device.h"

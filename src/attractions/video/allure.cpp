@@ -1,7 +1,5 @@
 #include "attractions/video/allure.h"
 
-#include "common/machines/fittings.h"
-
 namespace krav::video {
 namespace {
 

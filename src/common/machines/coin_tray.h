@@ -1,8 +1,6 @@
 // Cashed coins falling from a machine's chute into its tray.
 #pragma once
 
-#include <optional>
-
 #include "services/services.h"
 
 namespace krav {

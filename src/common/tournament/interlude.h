@@ -4,7 +4,7 @@
 // half way neither skips it nor lets it happen twice.
 #pragma once
 
-#include "common/speech/balloon.h"
+#include "common/speech/matchers.h"
 #include "common/table/card_art.h"
 #include "common/tournament/seat_draws.h"
 

@@ -5,7 +5,7 @@
 
 namespace krav {
 
-// As it stands, this is limit hold'em.
+// The defaults are those of limit hold'em.
 struct FlopStyle {
   int holeCards = 2;
   int dealtGap = 16;  // from one hole card to the next, face down

@@ -1,6 +1,5 @@
 #include "tables/engine/ring_table.h"
 
-#include "common/effects/effects.h"
 #include "common/table/cash.h"
 #include "common/table/dealers.h"
 #include "common/text/money_text.h"
@@ -94,9 +93,7 @@ class Visit {
     services_.state.AddToBankroll(-*amount);
     result_.buyIn += *amount;
     humansStack() += *amount;
-    view_.ShowBuyInCash(*amount);
-    view_.DrawPlayerStack();
-    PlayChipClicks(services_, 5, kChipsDelay);
+    view_.ShowHumansBuyIn(*amount);
     return true;
   }
 
@@ -119,7 +116,7 @@ class Visit {
   }
 
   void CashIn() {
-    view_.DealerSays("Thanks for playing", 4);
+    view_.DealerSaysGoodbye();
     result_.cashOut = humansStack();
     services_.state.AddToBankroll(result_.cashOut);
     WriteGameResult(services_.files, result_);

@@ -21,7 +21,7 @@ struct TipCustom {
   std::string_view thanks = "Thank you";
 };
 
-// As it stands, this is a ring table of nine.
+// The defaults are those of a ring table of nine.
 struct TableStyle {
   int seatCount = kMaxSeats;
   Seat humanSeat = kHumanSeat;

@@ -110,6 +110,13 @@ void TableView::ShowBuyInCash(Money amount) {
   services_.clock.PauseTicks(style_.buyInTicks);
 }
 
+void TableView::ShowHumansBuyIn(Money amount) {
+  constexpr int kClicks = 5;
+  ShowBuyInCash(amount);
+  DrawPlayerStack();
+  PlayChipClicks(services_, kClicks, kChipsDelay);
+}
+
 void TableView::ShowBet(Seat seat, Money amount) {
   const SeatSpots& spot = spots(seat);
   Point at = seat == table_.buttonSeat ? spot.betOfButton() : spot.bet;

@@ -38,6 +38,7 @@ class TableView {
 
   void AnnounceAtSeat(Seat seat, std::string_view text, Stress stress = Stress::Notable);
   void DealerSays(std::string_view line, int mouthMoves);
+  void DealerSaysGoodbye() { DealerSays("Thanks for playing", 4); }
 
   void DrawPlayerStack();
   // Only the human's chips are on show, so for any other seat this does nothing.
@@ -48,6 +49,8 @@ class TableView {
   // Whether the menu bar shows them too, as it does at first.
   void ShowStacksWithMenuBar(bool shown) { stacksWithMenuBar_ = shown; }
   void ShowBuyInCash(Money amount);
+  // The same for the human, whose stack already holds the new chips.
+  void ShowHumansBuyIn(Money amount);
 
   // Before the chips have left the seat's stack.
   void ShowBet(Seat seat, Money amount);

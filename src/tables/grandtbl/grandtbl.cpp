@@ -9,8 +9,8 @@
 #include "common/saves/player_files.h"
 #include "common/speech/balloon.h"
 #include "common/table/plates.h"
-#include "common/tournament/interlude.h"
 #include "common/tournament/re_entry.h"
+#include "tables/engine/no_limit/no_limit_game.h"
 #include "tables/grandtbl/house_style.h"
 #include "tables/grandtbl/preset_deck.h"
 #include "tables/grandtbl/progress.h"
@@ -137,7 +137,7 @@ class Championship {
       case Milestone::None:
         return;
       case Milestone::HumanEliminated:
-        game_.view().DealerSays("Thanks for playing", 4);
+        game_.view().DealerSaysGoodbye();
         services_.HandOver("status");
       case Milestone::Title: {
         const Cards& cards = game_.cardsOf(kHumanSeat);

@@ -1,7 +1,9 @@
 // How the championship's table looks, and how its players play.
 #pragma once
 
-#include "tables/engine/no_limit/no_limit_game.h"
+#include "tables/engine/flop_game.h"
+#include "tables/engine/no_limit/players.h"
+#include "tables/engine/table_style.h"
 
 namespace krav::grandtbl {
 

@@ -1,5 +1,7 @@
 #include "tables/qualifr/house_style.h"
 
+#include "tables/engine/no_limit/no_limit_game.h"
+
 namespace krav::qualifr {
 namespace {
 

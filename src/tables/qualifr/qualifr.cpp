@@ -2,10 +2,10 @@
 // once it is decided. So a closed window is no worse than a break, and no way out of the fee.
 #include "tables/qualifr/qualifr.h"
 
-#include "common/effects/effects.h"
 #include "common/saves/player_files.h"
 #include "common/table/plates.h"
 #include "common/tournament/settlement.h"
+#include "tables/engine/no_limit/no_limit_game.h"
 #include "tables/qualifr/house_style.h"
 #include "tables/qualifr/satellite_state.h"
 
@@ -42,9 +42,7 @@ class Satellite {
     }
     WriteSatelliteState(services_.files, state_);
     game_.table()[kHumanSeat].stack = kStartingChips;
-    view.ShowBuyInCash(kSatelliteFee);
-    view.DrawPlayerStack();
-    PlayChipClicks(services_, 5, kChipsDelay);
+    view.ShowHumansBuyIn(kSatelliteFee);
     game_.ShowLevelBanner(state_.level());
     return true;
   }

@@ -1,7 +1,6 @@
 #include "tables/stud/showing.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace krav::stud {
 namespace {
@@ -16,8 +15,6 @@ bool ThreeShareASuit(const Cards& cards) {
       cards, [&](Card card) { return std::ranges::count(cards, card.suit, &Card::suit) == 3; });
 }
 
-bool IsLower(Card card, Card other) { return HighCardValue(card) < HighCardValue(other); }
-
 }  // namespace
 
 Rating EvaluateStudHand(const Cards& cards) {
@@ -31,7 +28,8 @@ Doors Showing::FindBringIn(const Table& table) const {
   Doors doors;
   for (const Seat seat : table.seats()) {
     if (table[seat].out) continue;
-    if (doors.bringInSeat == kNoSeat || IsLower(door(seat), door(doors.bringInSeat))) {
+    if (doors.bringInSeat == kNoSeat ||
+        HighCardValue(door(seat)) < HighCardValue(door(doors.bringInSeat))) {
       doors.bringInSeat = seat;
     }
     if (door(seat).rank > doors.highDoor) {

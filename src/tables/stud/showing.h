@@ -16,7 +16,7 @@ Rating EvaluateStudHand(const Cards& cards);
 
 // Of the seats that are still in the hand.
 struct Doors {
-  Seat bringInSeat = kNoSeat;  // the lowest, with clubs lowest and spades highest
+  Seat bringInSeat = kNoSeat;  // the lowest, by rank and then by suit
   Seat highDoorSeat = kNoSeat;
   int highDoor = 0;
 };

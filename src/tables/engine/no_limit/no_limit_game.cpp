@@ -8,7 +8,6 @@
 #include "common/table/dealers.h"
 #include "common/table/plates.h"
 #include "common/text/money_text.h"
-#include "common/tournament/interlude.h"
 #include "tables/engine/no_limit/no_limit_betting.h"
 
 namespace krav {
