@@ -2,6 +2,7 @@
 
 #include "common/dialogs/button_bar.h"
 #include "common/dialogs/button_column.h"
+#include "common/dialogs/interior.h"
 #include "common/effects/wipes.h"
 #include "common/text/layout.h"
 
@@ -24,10 +25,8 @@ std::optional<int> SelectMenu(Services& services, std::string_view title, std::s
                               std::vector<std::string> items) {
   Screen& screen = services.screen;
   if (screen.mode() == ScreenMode::Scene) ClosingBoxWipe(services);
-  screen.SetMode(ScreenMode::Table);
-  screen.SetPalette({{Colour::Blue, Shade::Navy}});
-  screen.FramedBox(screen.bounds(), Colour::Blue, Colour::LightBlue);
-  TextAround(screen, title, {kTableMiddleX, kTitleY}, {Colour::LightBlue, Colour::Blue});
+  DrawInterior(screen, services.LoadImage("cardroom"));
+  TextAround(screen, title, {kTableMiddleX, kTitleY}, {Colour::Yellow, Colour::Blue});
   items.emplace_back(kNeverMind);
   const std::vector<Rect> buttons = DrawButtonColumn(screen, subtitle, items);
 

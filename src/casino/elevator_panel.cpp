@@ -37,9 +37,14 @@ void DrawFloorButton(Screen& screen, Floor floor, Ink ink) {
 
 void DrawPanel(Screen& screen) {
   screen.FramedBox(kPanel, Colour::LightGrey, Colour::Black);
+  for (const int x : {kPanel.left + 1, kPanel.right - 2}) {
+    screen.Line({x, kPanel.top}, {x, kPanel.bottom}, Colour::Yellow);
+    screen.Line({x + 1, kPanel.top}, {x + 1, kPanel.bottom}, Colour::Brown);
+  }
   for (Floor floor = kTopFloor; floor >= kCasinoFloor; --floor) {
-    screen.Circle(CentreOf(floor) + Point{1, 1}, kRadius, Colour::DarkGrey);
-    DrawFloorButton(screen, floor, {Colour::Black, Colour::DarkGrey});
+    screen.FillCircle(CentreOf(floor) + Point{1, 0}, kRadius + 1, Colour::Brown);
+    screen.FillCircle(CentreOf(floor) - Point{1, 0}, kRadius + 1, Colour::Yellow);
+    DrawFloorButton(screen, floor, {Colour::White, Colour::DarkGrey});
   }
 }
 

@@ -16,6 +16,7 @@ void BeginCloseUp(Services& services) {
   ClosingBoxWipe(services);
   services.screen.SetMode(ScreenMode::Table);
   services.screen.SetPalette({{Colour::LightGreen, Shade::Teal}});
+  services.screen.DrawSprite(services.LoadImage("carpet"), {0, 0});
 }
 
 Next EndCloseUp(Services& services) {

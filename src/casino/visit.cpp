@@ -5,6 +5,7 @@
 #include <string>
 
 #include "casino/trip_clock.h"
+#include "common/dialogs/interior.h"
 #include "common/dialogs/text_frame.h"
 #include "common/effects/wipes.h"
 #include "common/text/layout.h"
@@ -45,9 +46,7 @@ std::string TimeText(PlayTime length) {
 
 void ShowSummary(Services& services, const GameResult& result, PlayTime length) {
   Screen& screen = services.screen;
-  screen.SetMode(ScreenMode::Table);
-  screen.Clear();
-  screen.ResetPalette();
+  DrawInterior(screen, services.LoadImage("cashier"));
   TextFrame(screen, {8, 26}, {16, 54});
   const auto write = [&](int row, const std::string& line) {
     screen.TextAtCell(line, {row, 28}, kFramedInk);

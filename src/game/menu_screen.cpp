@@ -13,19 +13,6 @@ constexpr Ink kSmallPrint = {Colour::LightGrey, kNavy};
 constexpr int kWarningRow = 20;
 constexpr Rect kWarningPlaque = {44, 142, 595, 185};
 
-// Diamonds, stitched like the padding of a card room's door.
-void DrawQuilting(Screen& screen) {
-  constexpr Size kDiamond = {40, 40};
-  for (int y = 0; y < kFooter.top; y += kDiamond.height) {
-    for (int x = 0; x < kFooter.right; x += kDiamond.width) {
-      const Rect tile = Rect::At({x, y}, kDiamond);
-      screen.Line(tile.topLeft(), {tile.right, tile.bottom}, Colour::Black);
-      screen.Line({tile.left, tile.bottom}, {tile.right, tile.top}, Colour::Black);
-      screen.FillBox(Rect::At(tile.centre(), {2, 2}), Colour::LightBlue);
-    }
-  }
-}
-
 void UseMenuPalette(Screen& screen) {
   screen.ResetPalette({{kNavy, Shade::Navy}, {kCream, Shade::Cream}});
 }
@@ -42,8 +29,7 @@ std::optional<int> ItemForKey(Key key, int itemCount) {
 void DrawBackdrop(Services& services, Point logoAt) {
   Screen& screen = services.screen;
   UseMenuPalette(screen);
-  screen.Clear(kNavy);
-  DrawQuilting(screen);
+  screen.DrawSprite(services.LoadImage("strip"), {0, 0});
   screen.Box(screen.bounds(), Colour::LightBlue);
   screen.DrawSprite(services.LoadImage("krav"), logoAt);
   screen.FramedBox(kFooter, kNavy, Colour::LightBlue);

@@ -28,6 +28,7 @@ constexpr std::string_view kQuest[] = {
 void NewTripStory(Services& services, const PlayerRecord& player) {
   Screen& screen = services.screen;
   screen.FramedBox(screen.bounds(), kNavy, Colour::LightCyan);
+  screen.DrawSprite(services.LoadImage("horizon"), {1, 299});
   screen.DrawSprite(services.LoadImage("krav"), {167, 1});
   TextAround(screen, "A D V E N T U R E", {kTableMiddleX, 37}, kStressed);
 

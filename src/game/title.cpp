@@ -33,9 +33,7 @@ void DrawTitle(Services& services) {
                        {Colour::LightRed, Shade::Skin},
                        {Colour::LightMagenta, Shade::Gold},
                        {kCream, Shade::Cream}});
-  screen.FramedBox(screen.bounds(), kMaroon, kOchre);
-
-  screen.FillBox(kCasinoPicture + Point{5, 5}, Colour::Black);
+  screen.DrawSprite(services.LoadImage("marquee"), {0, 0});
   screen.DrawSprite(ImageArchive(services.files, "airport").Load(kCasinoRecord),
                     kCasinoPicture.topLeft());
   screen.Box(kCasinoPicture, Colour::DarkGrey);

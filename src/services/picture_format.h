@@ -23,9 +23,10 @@ std::optional<Picture> DecodePicture(std::string_view bytes);
 // 0 when the lower-case stem names no archive.
 constexpr std::size_t RecordSize(std::string_view stem) {
   constexpr std::pair<std::string_view, std::size_t> kArchives[] = {
-      {"airport", 23773}, {"cards", 2575},   {"cardside", 2525}, {"casino", 23773},
-      {"chips", 900},     {"dancers", 8104}, {"daytrip", 23773}, {"female", 1500},
-      {"flight", 11224},  {"male", 1500},    {"misc", 1000},     {"status", 112009},
+      {"airport", 23773}, {"cards", 2575},    {"cardside", 2525}, {"casino", 23773},
+      {"chips", 900},     {"dancers", 8104},  {"daytrip", 23773}, {"female", 1500},
+      {"flight", 11224},  {"ledger", 112009}, {"male", 1500},     {"misc", 1000},
+      {"status", 112009},
   };
   for (const auto& [name, size] : kArchives) {
     if (name == stem) return size;

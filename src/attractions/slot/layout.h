@@ -21,7 +21,7 @@ constexpr Rect kHandleZone = {498, 135, 560, 296};
 constexpr Point kHandleSpot = {498, 137};
 
 constexpr Colour kPanelColour = Colour::Red;
-constexpr Ink kMeterInk = {Colour::LightRed, kPanelColour};
+constexpr Ink kMeterInk = {Colour::Yellow, kPanelColour};
 // It shows the coin value, and for a moment each win.
 constexpr Rect kMessagePanel = {248, 237, 391, 247};
 constexpr Point kMessageMiddle = {320, 239};

@@ -25,7 +25,7 @@ void CountTheMoney(Services& services) {
 }
 
 void Congratulate(Services& services) {
-  DrawEndingBackdrop(services.screen);
+  DrawEndingBackdrop(services, "sunburst");
   services.sound.StartMusic("winner.xmi");
   CountTheMoney(services);
   EndingSpeechBalloon(services, {kHost,

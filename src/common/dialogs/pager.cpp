@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/dialogs/interior.h"
 #include "common/text/layout.h"
 #include "common/text/lines.h"
 #include "common/text/money_text.h"
@@ -37,7 +38,6 @@ std::vector<std::string> ReadLines(const Services& services, const PagedText& te
 }
 
 void DrawSheet(Screen& screen, std::string_view heading) {
-  screen.Clear();
   CentredText(screen, heading, 2, {Colour::LightGrey, Colour::Black});
   for (int sheet = kSheetsBeneath; sheet > 0; --sheet) {
     const Rect beneath = kSheet + Point{3 * sheet, 2 * sheet};
@@ -66,8 +66,10 @@ void DrawPage(Screen& screen, const std::vector<std::string>& lines, int page) {
 void ShowPagedText(Services& services, const PagedText& text) {
   const std::vector<std::string> lines = ReadLines(services, text);
   const int pageCount = (static_cast<int>(lines.size()) + kLinesPerPage - 1) / kLinesPerPage;
+  const Picture desk = services.LoadImage("desk");
   std::optional<int> page = 0;
   while (page) {
+    DrawInterior(services.screen, desk);
     DrawSheet(services.screen, text.heading);
     DrawPage(services.screen, lines, *page);
     page = TurnPage(services, text.buttons, *page, pageCount);

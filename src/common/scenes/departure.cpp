@@ -26,8 +26,7 @@ void ShowLimousine(Services& services, const PlayerRecord& player) {
 
 void ShowClosingPage(Services& services, const PlayerRecord& player) {
   Screen& screen = services.screen;
-  DrawEndingBackdrop(screen);
-  screen.DrawSprite(services.LoadImage("farewell"), {});
+  DrawEndingBackdrop(services, "farewell");
   CentredText(screen, player.name(), kNameRow, {Colour::Yellow, kWine});
   const std::string home = player.home().empty() ? "home" : "to " + player.home();
   const std::pair<int, std::string> lines[] = {
@@ -42,13 +41,14 @@ void ShowClosingPage(Services& services, const PlayerRecord& player) {
 
 }  // namespace
 
-void DrawEndingBackdrop(Screen& screen) {
+void DrawEndingBackdrop(Services& services, std::string_view picture) {
+  Screen& screen = services.screen;
   screen.SetMode(ScreenMode::Table);
   screen.ResetPalette({{Colour::Yellow, Shade::Cream},
                        {kWine, Shade::Maroon},
                        {kOchre, Shade::Ochre},
                        {Colour::Green, Shade::Felt}});
-  screen.FramedBox(screen.bounds(), kWine, Colour::Yellow);
+  screen.DrawSprite(services.LoadImage(picture), {0, 0});
 }
 
 void EndTripInStyle(Services& services, const std::function<void()>& celebrate,

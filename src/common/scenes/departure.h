@@ -7,8 +7,8 @@
 
 namespace krav {
 
-// The table screen in wine red, with the palette of the endings.
-void DrawEndingBackdrop(Screen& screen);
+// Fills the table screen, under the palette of the endings.
+void DrawEndingBackdrop(Services& services, std::string_view picture);
 
 // Runs `celebrate`, shows the way home and ends the run. `settle` closes the trip's files, and is
 // called exactly once even if the window is closed or a picture is missing.

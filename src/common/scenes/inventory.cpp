@@ -14,7 +14,6 @@ namespace krav {
 namespace {
 
 constexpr Colour kLining = Colour::LightGreen;
-constexpr Rect kPockets = {46, 100, 592, 277};
 constexpr Rect kPocketsZone = {45, 100, 592, 277};
 constexpr Rect kIdCardZone = {500, 105, 575, 130};
 constexpr int kCaptionRow = 12;
@@ -54,7 +53,7 @@ void DrawCash(Services& services) {
 
 void DrawPockets(Services& services, const Traveller& traveller) {
   Screen& screen = services.screen;
-  screen.FillBox(kPockets, kLining);
+  Lay(services, "valise", {0, 0});
   screen.Box({490, 130, 585, 131}, Colour::Black);
   Lay(services, "smid", {500, 105});
   if (traveller.lifetime.championFlag) DrawChampionsPrize(services, traveller.player);

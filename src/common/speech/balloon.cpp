@@ -56,6 +56,16 @@ class Portrait {
   Point at_;
 };
 
+// Bevelled, with a gilt line round the portrait.
+void DrawMount(Screen& screen, Rect panel) {
+  screen.FramedBox(panel, Colour::DarkGrey, Colour::Black);
+  screen.FillBox(panel.grown(-2) + Point{-1, -1}, Colour::White);
+  screen.FillBox(panel.grown(-3), Colour::LightGrey);
+  const Rect line = {panel.left + 10, panel.top + 7, panel.right - 10, panel.bottom - 7};
+  screen.Box(line + Point{1, 1}, Colour::Yellow);
+  screen.Box(line, Colour::Brown);
+}
+
 // Outlined, so that it stands out from cards and banknotes.
 void DrawBand(Screen& screen, int length) {
   const Point corner = Cell{kAfterText.row - 1, kAfterText.column - length}.topLeft();
@@ -79,7 +89,7 @@ void ShowBalloon(Services& services, const Speech& speech, int panelLeft,
   services.clock.PauseTicks(kOpeningTicks);
 
   const KeptArea kept(screen);
-  screen.FramedBox(panel, Colour::LightGrey, Colour::Black);
+  DrawMount(screen, panel);
   portrait.CloseMouth();
   services.clock.PauseTicks(kBreathTicks);
   const int closingTicks = speech.mouthMoves < kLongLineMoves ? kReadingTicks : 0;

@@ -67,10 +67,11 @@ void ChipArt::DrawPotChipPiles(Chips chips, Rect scatter) const {
 
 void ChipArt::PushPot(Rect potArea, Point to, const std::function<void()>& rattle) const {
   Screen& screen = services_.screen;
-  const Picture pot = screen.ScreenToBuffer(potArea);
-  ClearToFelt(screen, potArea);
-  const KeptArea felt(screen, Rect::At(to, pot.size()));
-  screen.BufferToScreen(pot, to);
+  const Picture pot = LiftFromFelt(screen, potArea);
+  const Rect place = Rect::At(to, pot.size());
+  const KeptArea felt(screen, place);
+  ClearToFelt(screen, place);
+  screen.DrawSprite(pot, to);
   rattle();
   services_.clock.PauseSeconds(1);
 }

@@ -1,5 +1,7 @@
 #include "common/table/felt.h"
 
+#include <algorithm>
+
 namespace krav {
 namespace {
 
@@ -24,8 +26,6 @@ constexpr Colour kTrayRolls[] = {Colour::White, Colour::White, Colour::Red,  Col
                                  Colour::Cyan,  Colour::Black, Colour::Black};
 constexpr int kRollWidth = 20;
 
-}  // namespace
-
 void DrawDealersTray(Screen& screen) {
   screen.FramedBox(kDealersTray, Colour::LightGrey, Colour::Black);
   Rect roll = Rect::At(kDealersTray.topLeft() + Point{7, 0}, {kRollWidth - 3, 4});
@@ -40,7 +40,10 @@ void DrawDealersTray(Screen& screen) {
   }
 }
 
-void DrawTable(Screen& screen, Colour rim) {
+}  // namespace
+
+void DrawTable(Services& services, Colour rim) {
+  Screen& screen = services.screen;
   screen.SetMode(ScreenMode::Table);
   screen.ResetPalette(
       {{rim, Shade::Maroon}, {Colour::LightCyan, Shade::Skin}, {kFelt, Shade::Felt}});
@@ -57,7 +60,26 @@ void DrawTable(Screen& screen, Colour rim) {
   screen.FillBox(kMiddleRail, kRailInk.background);
   screen.FillBox(kMiddleRim, rim);
   screen.FillBox(kMiddleSheen, Colour::LightRed);
+  screen.DrawSprite(services.LoadImage("felt"), {0, 0});
   DrawDealersTray(screen);
+  screen.CopyPage(Page::Front, Page::Back);
+}
+
+void ClearToFelt(Screen& screen, Rect area) {
+  screen.SetDrawPage(Page::Back);
+  const Picture felt = screen.ScreenToBuffer(area);
+  screen.SetDrawPage(Page::Front);
+  screen.BufferToScreen(felt, area.topLeft());
+}
+
+Picture LiftFromFelt(Screen& screen, Rect area) {
+  Picture lifted = screen.ScreenToBuffer(area);
+  ClearToFelt(screen, area);
+  const Picture felt = screen.ScreenToBuffer(area);
+  std::ranges::transform(lifted.pixels(), felt.pixels(), lifted.pixels().begin(),
+                         [](Colour seen, Colour bare) { return seen == bare ? kFelt : seen; });
+  lifted.transparent = kFelt;
+  return lifted;
 }
 
 void DrawDealerButton(Services& services, Point at) {

@@ -7,18 +7,19 @@ namespace krav {
 
 constexpr Colour kFelt = Colour::Green;
 // For what is written on the rail.
-constexpr Ink kRailInk = {Colour::Black, Colour::Red};
+constexpr Ink kRailInk = {Colour::White, Colour::Red};
 constexpr int kRailRow = 42;
 
 // The attribute that a table gives up for the dark wood of its rim.
 constexpr Colour kRingTableRim = Colour::LightGreen;
 constexpr Colour kTournamentRim = Colour::LightMagenta;
 
-// Sets the table's mode and palette too.
-void DrawTable(Screen& screen, Colour rim);
-void DrawDealersTray(Screen& screen);
-
-inline void ClearToFelt(Screen& screen, Rect area) { screen.FillBox(area, kFelt); }
+// Sets the table's mode and palette too. The empty table is kept on the back page, and it is from
+// there that an area is cleared.
+void DrawTable(Services& services, Colour rim);
+void ClearToFelt(Screen& screen, Rect area);
+// Clears an area, and returns what lay there as a sprite.
+Picture LiftFromFelt(Screen& screen, Rect area);
 
 void DrawDealerButton(Services& services, Point at);
 

@@ -31,7 +31,6 @@ Book BookOf(int bookNumber) {
 
 void Run(Services& services) {
   services.ProgramStartup();
-  services.screen.SetMode(ScreenMode::Table);
 
   const Book book = BookOf(services.state.bookNumber);
   ShowPagedText(services, {.name = book.file,

@@ -1,20 +1,20 @@
 #include "records/vok/pages.h"
 
+#include <algorithm>
+
+#include "common/dialogs/interior.h"
 #include "common/text/layout.h"
 #include "common/text/money_text.h"
 
 namespace krav::vok {
 namespace {
 
-// The palette shows this attribute as orange while the book is open.
-constexpr Colour kOrange = Colour::LightMagenta;
-constexpr Colour kLeather = Colour::DarkGrey;
+// The records of "ledger". The plates follow in the order of the index.
+constexpr int kCoverRecord = 1;
+constexpr int kBlankPagesRecord = 2;
+constexpr int kFirstPlateRecord = 3;
+constexpr Point kPlateAt = {68, 76};
 
-constexpr Rect kOpenBook = {22, 6, 633, 330};
-constexpr Rect kCover = {312, 6, 627, 330};
-constexpr Rect kCoverLabel = {392, 56, 559, 79};
-constexpr Rect kPages = {35, 14, 620, 321};
-constexpr int kSpineX = 320;
 constexpr int kLeftMiddle = 23;
 constexpr int kRightMiddle = 60;
 constexpr int kLabelColumn = 45;
@@ -29,11 +29,11 @@ struct TitleLine {
 constexpr TitleLine kTitlePage[] = {
     {4, "T A R R A V E L", Colour::Red},
     {6, "O F   P O K E R", Colour::Red},
-    {12, "Dravic's Sandcrest Hotel & Casino", kOrange},
-    {13, "One Busted Flush Boulevard", kOrange},
-    {14, "Las Vegas, Nevada", kOrange},
-    {16, "Front desk: dial ACE-HIGH", kOrange},
-    {17, "Poker room: dial FULL-HOUSE", kOrange},
+    {12, "Dravic's Sandcrest Hotel & Casino", Colour::Brown},
+    {13, "One Busted Flush Boulevard", Colour::Brown},
+    {14, "Las Vegas, Nevada", Colour::Brown},
+    {16, "Front desk: dial ACE-HIGH", Colour::Brown},
+    {17, "Poker room: dial FULL-HOUSE", Colour::Brown},
     {23, "LIFETIME GAMING STATISTICS", Colour::Black},
     {26, "for", Colour::Black},
 };
@@ -41,25 +41,22 @@ constexpr TitleLine kTitlePage[] = {
 constexpr Ink OnPaper(Colour colour) { return {colour, Colour::White}; }
 
 // The four suits between two rules.
-void DrawOrnament(Screen& screen, int row, int middle, Ink ink) {
+void DrawOrnament(Screen& screen, int row, int middle) {
+  constexpr Ink kInk = OnPaper(Colour::LightGrey);
   constexpr std::string_view kSuits = " \x06 \x03 \x05 \x04 ";
   const Point centre = Cell{row, middle}.topLeft() + Point{0, 3};
-  screen.Line(centre - Point{96, 0}, centre + Point{96, 0}, ink.foreground);
-  TextAround(screen, kSuits, centre - Point{0, 3}, ink);
+  screen.Line(centre - Point{96, 0}, centre + Point{96, 0}, kInk.foreground);
+  TextAround(screen, kSuits, centre - Point{0, 3}, kInk);
 }
 
-void DrawBlankPages(Screen& screen) {
-  screen.Clear();
-  screen.SetPalette({{kOrange, Shade::Orange}});
-  screen.FillBox(kOpenBook, kLeather);
-  for (const int leaf : {3, 2, 1}) {
-    const Rect edges = {kPages.left - 2 * leaf, kPages.top + leaf, kPages.right + 2 * leaf,
-                        kPages.bottom + leaf};
-    screen.FramedBox(edges, Colour::White, Colour::LightGrey);
-  }
-  screen.FillBox(kPages, Colour::White);
-  screen.FillBox({kSpineX - 2, kPages.top, kSpineX + 2, kPages.bottom + 3}, Colour::LightGrey);
-  screen.Line({kSpineX, kOpenBook.top}, {kSpineX, kOpenBook.bottom}, kLeather);
+Picture LoadLedger(Services& services, int record) {
+  return ImageArchive(services.files, "ledger").Load(record);
+}
+
+void DrawPlate(Services& services, const Entry& entry) {
+  const auto place = std::ranges::find(kIndex, entry.name, &Entry::name) - std::begin(kIndex);
+  services.screen.DrawSprite(LoadLedger(services, kFirstPlateRecord + static_cast<int>(place)),
+                             kPlateAt);
 }
 
 void DrawPlayerName(Screen& screen, const PlayerRecord& player) {
@@ -93,36 +90,29 @@ void DrawMoneyLine(Screen& screen, int row, std::string_view label, std::optiona
 
 }  // namespace
 
-void DrawCover(Screen& screen) {
+void DrawCover(Services& services) {
   constexpr int kMiddle = 61;
-  screen.Clear();
-  screen.FramedBox(kCover.grown(-2) + Point{6, 5}, Colour::White, Colour::LightGrey);
-  screen.FillBox(kCover, kLeather);
-  screen.Line({kSpineX, kCover.top}, {kSpineX, kCover.bottom}, Colour::Black);
-  const Rect tooling = {kSpineX + 14, kCover.top + 10, kCover.right - 14, kCover.bottom - 10};
-  screen.Box(tooling, Colour::Yellow);
-  screen.Box(tooling.grown(-3), Colour::Brown);
-  screen.FillBox(kCoverLabel + Point{3, 2}, Colour::Black);
-  screen.FillBox(kCoverLabel, Colour::White);
-  screen.Box(kCoverLabel.grown(-2), Colour::Brown);
-  CentredText(screen, "R E C O R D S ", 9, OnPaper(Colour::Black), kMiddle);
-  DrawOrnament(screen, 14, kRightMiddle, {Colour::Yellow, kLeather});
+  DrawInterior(services.screen, LoadLedger(services, kCoverRecord));
+  CentredText(services.screen, "R E C O R D S ", 9, OnPaper(Colour::Black), kMiddle);
 }
 
-void DrawIndex(Screen& screen, const PlayerRecord& player) {
-  DrawBlankPages(screen);
+void DrawIndex(Services& services, const PlayerRecord& player) {
+  Screen& screen = services.screen;
+  DrawInterior(screen, LoadLedger(services, kBlankPagesRecord));
   for (const TitleLine& line : kTitlePage) {
     CentredText(screen, line.text, line.row, OnPaper(line.colour), kLeftMiddle);
   }
-  for (const int row : {9, 20}) DrawOrnament(screen, row, kLeftMiddle, OnPaper(Colour::LightGrey));
+  for (const int row : {9, 20}) DrawOrnament(screen, row, kLeftMiddle);
   DrawPlayerName(screen, player);
 
   DrawHeading(screen, "I N D E X");
   for (const Entry& entry : kIndex) screen.TextAtCell(entry.name, entry.at, OnPaper(Colour::Black));
 }
 
-void DrawEntry(Screen& screen, const Entry& entry, const Figures& figures) {
-  DrawBlankPages(screen);
+void DrawEntry(Services& services, const Entry& entry, const Figures& figures) {
+  Screen& screen = services.screen;
+  DrawInterior(screen, LoadLedger(services, kBlankPagesRecord));
+  DrawPlate(services, entry);
   if (entry.subtitle.empty()) {
     DrawHeading(screen, std::string(entry.name).append(entry.aside));
   } else {
@@ -131,9 +121,7 @@ void DrawEntry(Screen& screen, const Entry& entry, const Figures& figures) {
   }
   const bool lost = figures.wonLost < 0;
   DrawMoneyLine(screen, 10, "WON/LOST         : ", figures.wonLost, lost);
-  for (const int middle : {kLeftMiddle, kRightMiddle}) {
-    DrawOrnament(screen, 21, middle, OnPaper(Colour::LightGrey));
-  }
+  DrawOrnament(screen, 21, kRightMiddle);
   if (entry.measure == Measure::MoneyOnly) return;
 
   const bool hours = entry.measure == Measure::Hours;

@@ -4,11 +4,12 @@
 #include "common/saves/players.h"
 #include "records/vok/figures.h"
 #include "records/vok/index.h"
+#include "services/services.h"
 
 namespace krav::vok {
 
-void DrawCover(Screen& screen);
-void DrawIndex(Screen& screen, const PlayerRecord& player);
-void DrawEntry(Screen& screen, const Entry& entry, const Figures& figures);
+void DrawCover(Services& services);
+void DrawIndex(Services& services, const PlayerRecord& player);
+void DrawEntry(Services& services, const Entry& entry, const Figures& figures);
 
 }  // namespace krav::vok

@@ -24,11 +24,11 @@ const Entry* ChooseEntry(Input& input) {
 }
 
 void Browse(Services& services, const PlayerRecord& player, const LifetimeTotals& totals) {
-  DrawIndex(services.screen, player);
+  DrawIndex(services, player);
   while (const Entry* entry = ChooseEntry(services.input)) {
-    DrawEntry(services.screen, *entry, FiguresOf(totals, entry->first, entry->last));
+    DrawEntry(services, *entry, FiguresOf(totals, entry->first, entry->last));
     services.input.WaitKeyOrClick();
-    DrawIndex(services.screen, player);
+    DrawIndex(services, player);
   }
 }
 
@@ -39,14 +39,13 @@ void Run(Services& services) {
   const PlayerRecord player = ReadPlayerRecord(services.files, services.state.playerNumber);
   const LifetimeTotals totals = ReadLifetimeTotals(services.files);
 
-  services.screen.SetMode(ScreenMode::Table);
-  DrawCover(services.screen);
+  DrawCover(services);
   services.clock.PauseTicks(kOpeningTicks);
 
   // If there is no way back to the room, the book opens again.
   while (true) {
     Browse(services, player, totals);
-    DrawCover(services.screen);
+    DrawCover(services);
     services.clock.PauseTicks(kClosingTicks);
     services.state.location = Location::Room;
     services.ChainProgram("casino");

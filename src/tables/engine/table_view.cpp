@@ -40,7 +40,7 @@ TableView::TableView(Services& services, const Table& table, TableStyle style)
       speech_(services, style_.voices) {}
 
 void TableView::DrawTable() {
-  krav::DrawTable(services_.screen, style_.rim);
+  krav::DrawTable(services_, style_.rim);
   chips_.DrawPlayerStack(style_.stackArea, style_.stackTokens, table_[table_.humanSeat].stack);
 }
 
@@ -132,7 +132,6 @@ void TableView::ShowBet(Seat seat, Money amount) {
 
 void TableView::ClearBetSpots() {
   for (const Rect area : std::exchange(betAreas_, {})) ClearToFelt(services_.screen, area);
-  DrawDealersTray(services_.screen);  // a tall pile at stud reaches it
 }
 
 void TableView::TakeFromBets(Money amount) { TakeFromChips(betChips_, amount, style_.chipKinds); }

@@ -73,7 +73,7 @@ bool WantsToGoHome(Services& services) {
 }  // namespace
 
 void Celebrate(Services& services, ChampionCards cards) {
-  DrawTable(services.screen, kTournamentRim);
+  DrawTable(services, kTournamentRim);
   services.screen.SetPalette({{Colour::LightGreen, Shade::Blue}});
   services.sound.StartMusic("champ.xmi");
   PourChips(services);

@@ -22,7 +22,7 @@ void Say(Services& services, const Speech& speech) {
 }
 
 void ShowCeremony(Services& services) {
-  DrawTable(services.screen, kTournamentRim);
+  DrawTable(services, kTournamentRim);
   Say(services, {kHost,
                  {"  Welcome to the  ", "  $1O,OOO buy-in  ", " No Limit Hold'em ",
                   "World Championship", " Good luck to all of you"},
