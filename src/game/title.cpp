@@ -25,6 +25,15 @@ void DrawSubtitle(Screen& screen, std::string_view text, int y, Colour colour) {
   TextAround(screen, text, {kTableMiddleX, y}, {colour, kMaroon});
 }
 
+void DrawRoyalFlush(Services& services) {
+  const CardFaces cards(services);
+  Point at = kFirstCardAt;
+  for (int rank = kAce; rank >= kTen; --rank) {
+    cards.DrawCardFace({rank, Suit::Hearts}, at);
+    at = at + kCardStep;
+  }
+}
+
 void DrawTitle(Services& services) {
   Screen& screen = services.screen;
   screen.ResetPalette({{Colour::Magenta, Shade::Crimson},
@@ -41,12 +50,7 @@ void DrawTitle(Services& services) {
 
   const Picture bundle = services.LoadImage("cash");
   for (const Point at : kBundlesAt) screen.DrawSprite(bundle, at);
-  const CardFaces cards(services);
-  Point at = kFirstCardAt;
-  for (int rank = kAce; rank >= kTen; --rank) {
-    cards.DrawCardFace({rank, Suit::Hearts}, at);
-    at = at + kCardStep;
-  }
+  DrawRoyalFlush(services);
 
   DrawSubtitle(screen, "A   P O K E R   A D V E N T U R E", 280, kOchre);
   DrawSubtitle(screen, "Five thousand dollars, one night, and a seat at the final table", 300,

@@ -14,23 +14,30 @@ Seat NextPlayer(const PerSeat<bool>& taken, Seat seat) {
   return seat;
 }
 
+bool IsStillHere(const PerSeat<bool>& taken, Seat seat) { return seat != kNoSeat && taken[seat]; }
+
+// The button has the small blind, and nobody has the big blind twice running.
+Lineup HeadsUpLineup(const TournamentState& event, const PerSeat<bool>& taken) {
+  const Seat button = IsStillHere(taken, event.lastBigBlindSeat)
+                          ? event.lastBigBlindSeat
+                          : NextPlayer(taken, event.buttonSeat);
+  return {.buttonSeat = button,
+          .smallBlindSeat = button,
+          .bigBlindSeat = NextPlayer(taken, button),
+          .headsUp = true,
+          .behindBlinds = {button}};
+}
+
 }  // namespace
 
 Lineup PlaceButtonAndBlinds(const TournamentState& event, bool takesNewPlayers) {
   PerSeat<bool> taken{};
   for (const Seat seat : kAllSeats) taken[seat] = event.stacks[seat] > 0;
-  const auto isStillHere = [&](Seat seat) { return seat != kNoSeat && taken[seat]; };
 
-  Lineup lineup = {.headsUp = event.playersAtTable() == 2};
-  if (lineup.headsUp) {
-    const Seat button = isStillHere(event.lastBigBlindSeat) ? event.lastBigBlindSeat
-                                                            : NextPlayer(taken, event.buttonSeat);
-    lineup.buttonSeat = lineup.smallBlindSeat = lineup.behindBlinds[0] = button;
-    lineup.bigBlindSeat = NextPlayer(taken, button);
-    return lineup;
-  }
+  if (event.playersAtTable() == 2) return HeadsUpLineup(event, taken);
 
-  const bool buttonMoves = !event.deadSmallBlind && isStillHere(event.lastSmallBlindSeat);
+  Lineup lineup;
+  const bool buttonMoves = !event.deadSmallBlind && IsStillHere(taken, event.lastSmallBlindSeat);
   lineup.buttonSeat = buttonMoves ? NextPlayer(taken, event.buttonSeat) : event.buttonOnTable();
   lineup.deadSmallBlind = event.lastBigBlindSeat != kNoSeat && !taken[event.lastBigBlindSeat];
   lineup.smallBlindSeat = NextPlayer(taken, lineup.buttonSeat);
