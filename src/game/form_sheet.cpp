@@ -50,8 +50,8 @@ void DrawHelp(Screen& screen) {
   screen.FillBox(kHelpPanel, kCream);
   screen.FillBox(kHelpPanel.grown(-2), Colour::Red);
   for (Point at = kHelpAt; const std::string_view line : kHelp) {
-screen.TextAtPixel(line, at, {kCream, Colour::Red});
-at.y += kHelpPitch;
+    screen.TextAtPixel(line, at, {kCream, Colour::Red});
+    at.y += kHelpPitch;
   }
 }
 

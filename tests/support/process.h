@@ -21,7 +21,8 @@ Finished Shell(const std::string& command);
 std::string Quoted(const std::string& text);
 
 // Asks again and again, for up to a minute, until the answer is yes.
-bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds pause = std::chrono::milliseconds(2));
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds pause = std::chrono::milliseconds(2));
 
 // A shell command in the background. It is killed if it outlives this.
 class Process {

@@ -15,8 +15,9 @@ namespace {
 bool HasTitle(Display* display, Window window, std::string_view title) {
   XTextProperty name{};
   if (!XGetWMName(display, window, &name)) return false;
-  const bool found = std::string_view(reinterpret_cast<char*>(name.value), name.nitems).find(title) !=
-                     std::string_view::npos;
+  const bool found =
+      std::string_view(reinterpret_cast<char*>(name.value), name.nitems).find(title) !=
+      std::string_view::npos;
   XFree(name.value);
   return found;
 }

@@ -33,7 +33,8 @@ std::optional<Point> Glance::Search(const Picture& letters, Size screen, int fir
   for (int y = firstY; y <= lastY; ++y) {
     for (int x = 0; x + letters.size().width <= screen.width; ++x) {
       if (!Matches(letters, screen, {x, y})) continue;
-      return area_.topLeft() + Stretched(letters.bounds().centre() + Point{x, y}, screen, area_.size());
+      return area_.topLeft() +
+             Stretched(letters.bounds().centre() + Point{x, y}, screen, area_.size());
     }
   }
   return std::nullopt;

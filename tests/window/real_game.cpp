@@ -24,11 +24,13 @@ std::string GameIn(const Sandbox& sandbox) {
 }
 
 // With no window manager, the keys go to the window under the pointer.
-RealGame::RealGame(const Sandbox& sandbox) : process_(GameIn(sandbox)), window_("Tarravel of Poker") {
+RealGame::RealGame(const Sandbox& sandbox)
+    : process_(GameIn(sandbox)), window_("Tarravel of Poker") {
   Xdotool(MoveTo(window_.area().centre()));
 }
 
-Glance RealGame::Await(std::string_view what, const std::function<bool(const Glance&)>& done) const {
+Glance RealGame::Await(std::string_view what,
+                       const std::function<bool(const Glance&)>& done) const {
   std::optional<Glance> glance;
   if (!Eventually([&] { return done(glance.emplace(window_)); }, kBetweenLooks)) {
     throw std::runtime_error("Waited in vain for " + std::string(what));

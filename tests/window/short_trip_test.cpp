@@ -47,7 +47,8 @@ void AwaitTheHotel(const RealGame& game) {
     return false;
   });
   game.Choose("Keep playing");
-  game.Await("the question to go", [](const Glance& glance) { return !glance.Find("Keep playing"); });
+  game.Await("the question to go",
+             [](const Glance& glance) { return !glance.Find("Keep playing"); });
 }
 
 // Left clicks hurry the flight along, and right clicks find out when it is over.

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/saves/line_file.h"
-#include "platform/little_endian.h"
 #include "common/saves/player_files.h"
+#include "platform/little_endian.h"
 
 namespace krav {
 namespace {
@@ -25,11 +25,13 @@ LifetimeTotals ReadLifetimeTotals(const Files& files) {
   const std::string path = files.PlayerFilePath(kLifetimeTotalsFile);
   if (!files.FileExists(path)) return totals;
   const std::string bytes = files.ReadFile(path);
-  if (bytes.size() != kRecordSize * kGameCodes) throw files.Damaged(path, "it has the wrong length");
+  if (bytes.size() != kRecordSize * kGameCodes) {
+    throw files.Damaged(path, "it has the wrong length");
+  }
   std::string_view rest = bytes;
   for (GameTotal& total : totals.games) {
     total = {ReadLittleEndian<double>(rest), ReadLittleEndian<double>(rest, sizeof(double))};
- rest.remove_prefix(kRecordSize);
+    rest.remove_prefix(kRecordSize);
     if (!IsPlausible(total)) throw files.Damaged(path, "a total is out of range");
   }
   return totals;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/raster.h"
+
 namespace krav {
 namespace {
 
@@ -66,10 +68,7 @@ void DrawTable(Services& services, Colour rim) {
 }
 
 void ClearToFelt(Screen& screen, Rect area) {
-  screen.SetDrawPage(Page::Back);
-  const Picture felt = screen.ScreenToBuffer(area);
-  screen.SetDrawPage(Page::Front);
-  screen.BufferToScreen(felt, area.topLeft());
+  screen.BufferToScreen(raster::CutOut(screen.page(Page::Back), area), area.topLeft());
 }
 
 Picture LiftFromFelt(Screen& screen, Rect area) {

@@ -9,11 +9,11 @@
 namespace krav::vok {
 namespace {
 
-// The records of "ledger". The plates follow in the order of the index.
+// The records of "ledger". The illustrations follow in the order of the index.
 constexpr int kCoverRecord = 1;
 constexpr int kBlankPagesRecord = 2;
-constexpr int kFirstPlateRecord = 3;
-constexpr Point kPlateAt = {68, 76};
+constexpr int kFirstIllustrationRecord = 3;
+constexpr Point kIllustrationAt = {68, 76};
 
 constexpr int kLeftMiddle = 23;
 constexpr int kRightMiddle = 60;
@@ -53,10 +53,10 @@ Picture LoadLedger(Services& services, int record) {
   return ImageArchive(services.files, "ledger").Load(record);
 }
 
-void DrawPlate(Services& services, const Entry& entry) {
+void DrawIllustration(Services& services, const Entry& entry) {
   const auto place = std::ranges::find(kIndex, entry.name, &Entry::name) - std::begin(kIndex);
-  services.screen.DrawSprite(LoadLedger(services, kFirstPlateRecord + static_cast<int>(place)),
-                             kPlateAt);
+  services.screen.DrawSprite(
+      LoadLedger(services, kFirstIllustrationRecord + static_cast<int>(place)), kIllustrationAt);
 }
 
 void DrawPlayerName(Screen& screen, const PlayerRecord& player) {
@@ -112,7 +112,7 @@ void DrawIndex(Services& services, const PlayerRecord& player) {
 void DrawEntry(Services& services, const Entry& entry, const Figures& figures) {
   Screen& screen = services.screen;
   DrawInterior(screen, LoadLedger(services, kBlankPagesRecord));
-  DrawPlate(services, entry);
+  DrawIllustration(services, entry);
   if (entry.subtitle.empty()) {
     DrawHeading(screen, std::string(entry.name).append(entry.aside));
   } else {
