@@ -72,6 +72,12 @@ TEST(SeatDraw, TheThirdDayRestacksIn500sAndTheFinalTableNotAtAll) {
   EXPECT_EQ(thirdDay.stage, Stage::ThirdDay);
   EXPECT_EQ(thirdDay.stacks[1], 5'000) << "even when the human holds more than the event's chips";
 
+  TournamentState bothDays = event;
+  bothDays.stage = Stage::FirstDay;
+  bothDays.handsPlayed = kHandsOnFirstDay;
+  EXPECT_EQ(DaysThatBegin(bothDays), std::vector({Stage::SecondDay, Stage::ThirdDay}));
+  EXPECT_EQ(AfterSeatDraw(bothDays, 6, chance).tableNumber, 1);
+
   event.playersLeft = 9;
   const TournamentState finalTable = AfterSeatDraw(event, 6, chance);
   EXPECT_EQ(finalTable.stacks, event.stacks);

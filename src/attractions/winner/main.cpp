@@ -9,14 +9,12 @@
 namespace krav::winner {
 namespace {
 
-// The screen is buried long before this, and nobody should have to watch more.
-constexpr std::int64_t kMostBundles = 400;
 constexpr Rect kBundleCorners = {10, 50, 459, 249};
 
 void CountTheMoney(Services& services) {
   const Picture bundle = services.LoadImage("cash");
-  const std::int64_t bundles = std::min(
-      RoundHalfEven(static_cast<double>(services.state.bankroll) / kBundleOfNotes), kMostBundles);
+  const std::int64_t bundles =
+      RoundHalfEven(static_cast<double>(services.state.bankroll) / kBundleOfNotes);
   for (std::int64_t count = 0; count < bundles; ++count) {
     services.clock.PauseTicks(1);
     services.screen.DrawSprite(bundle, services.chance.PointIn(kBundleCorners));

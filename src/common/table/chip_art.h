@@ -11,6 +11,7 @@ namespace krav {
 
 // At a table of nine.
 constexpr Rect kPlayerStackArea = {237, 259, 323, 321};
+constexpr int kStackTicks = 4;  // before that area is drawn anew
 constexpr Rect kPotArea = {250, 80, 400, 160};
 // Where the corners of the pot's chips may fall.
 constexpr Rect kPotScatter = {250, 80, 349, 124};

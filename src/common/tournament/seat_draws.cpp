@@ -56,22 +56,25 @@ HighCardDraw DealHighCardTo(Seat mover, const TournamentState& event, Chance& ch
   return AmongSeatsWithChips(cards, event);
 }
 
-std::optional<Stage> DayThatBegins(const TournamentState& event) {
-  if (event.playersLeft == kPlayersOnThirdDay) return Stage::ThirdDay;
+std::vector<Stage> DaysThatBegin(const TournamentState& event) {
+  std::vector<Stage> days;
   if (event.handsPlayed == kHandsOnFirstDay && event.stage == Stage::FirstDay &&
       event.playersLeft > kMaxSeats) {
-    return Stage::SecondDay;
+    days.push_back(Stage::SecondDay);
   }
-  return std::nullopt;
+  if (event.playersLeft == kPlayersOnThirdDay) days.push_back(Stage::ThirdDay);
+  return days;
 }
 
 TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& chance) {
-  const std::optional<Stage> day = DayThatBegins(event);
-  if (day == Stage::SecondDay) {
-    MoveToTable(event, chance.RandomInt(3, 6), kEarlyRestackUnit, chance);
+  for (const Stage day : DaysThatBegin(event)) {
+    event.stage = day;
+    if (day == Stage::SecondDay) {
+      MoveToTable(event, chance.RandomInt(3, 6), kEarlyRestackUnit, chance);
+    } else {
+      MoveToTable(event, 1, kThirdDayRestackUnit, chance);
+    }
   }
-  if (day == Stage::ThirdDay) MoveToTable(event, 1, kThirdDayRestackUnit, chance);
-  event.stage = day.value_or(event.stage);
   event.dealerName = NextDealer(event.dealerName);
   ++event.handsPlayed;
 

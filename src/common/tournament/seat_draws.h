@@ -19,8 +19,9 @@ HighCardDraw DealHighCards(const TournamentState& event, Chance& chance);
 // The same, but luck has it that `mover` gets the highest.
 HighCardDraw DealHighCardTo(Seat mover, const TournamentState& event, Chance& chance);
 
-// The day that begins at this point of the event, if one does.
-std::optional<Stage> DayThatBegins(const TournamentState& event);
+// The second day begins by the count of hands and the third by the size of the field, so both may
+// fall due at once.
+std::vector<Stage> DaysThatBegin(const TournamentState& event);
 // A new dealer, the button for the winner of the draw and, on a new day, a new table.
 TournamentState AfterSeatDraw(TournamentState event, Seat buttonWinner, Chance& chance);
 // The same with a draw of its own, for a player who does not stay to watch it.

@@ -120,7 +120,8 @@ void FlopGame::BetStreet(Street street) {
   services_.clock.PauseSeconds(1);  // for everybody to take in the board
   table_.street = street;
   table_.closingSeat = table_.firstToAct();
-  services_.clock.PauseTicks(view_.style().turnTicks);
+  services_.clock.PauseTicks(table_.bettingOver ? style_.ticksBeforeUnbetRound
+                                                : view_.style().turnTicks);
   if (table_.bettingOver) {
     PassOverStreet();
   } else {

@@ -14,6 +14,7 @@ struct FlopStyle {
   std::string_view blindsPlease = "Blinds, please";
 
   int ticksBeforeFlop = 12;
+  int ticksBeforeUnbetRound = 4;
   int ticksAfterFlopRound = 9;
   int ticksBeforeLaterCards = 9;
 };

@@ -36,6 +36,7 @@ struct TableStyle {
                                         {Chip::Ring5, {240, 292}, 5},
                                         {Chip::Ring25, {240, 260}, 30},
                                         {Chip::Ring100, {285, 260}, 130}};
+  Money bareStack = 0;  // up to which a fresh table shows none of them
   std::vector<ChipToken> buyInTokens = {{Chip::Ring1, {210, 30}, 6},
                                         {Chip::Ring5, {255, 30}, 5},
                                         {Chip::Ring25, {300, 30}, 30},
@@ -57,7 +58,7 @@ struct TableStyle {
 
   int turnTicks = 4;  // between one seat and the next
   int muckTicks = 3;
-  int stackTicks = 4;  // before the human's stack is drawn anew
+  int stackTicks = kStackTicks;
   int buyInTicks = 18;
 
   std::string_view allIn = " and all in ";

@@ -41,7 +41,10 @@ TableView::TableView(Services& services, const Table& table, TableStyle style)
 
 void TableView::DrawTable() {
   krav::DrawTable(services_, style_.rim);
-  chips_.DrawPlayerStack(style_.stackArea, style_.stackTokens, table_[table_.humanSeat].stack);
+  const Money stack = table_[table_.humanSeat].stack;
+  std::span<const ChipToken> tokens;
+  if (stack > style_.bareStack) tokens = style_.stackTokens;
+  chips_.DrawPlayerStack(style_.stackArea, tokens, stack);
 }
 
 void TableView::DrawButton() { DrawDealerButton(services_, spots(table_.buttonSeat).button); }

@@ -25,6 +25,7 @@ constexpr FlopStyle kFlopStyle = {
     .shownGap = 10,
     .cardAreaWidth = 85,
     .ticksBeforeFlop = 18,
+    .ticksBeforeUnbetRound = 0,
     .ticksAfterFlopRound = 4,
     .ticksBeforeLaterCards = 18,
 };

@@ -29,6 +29,7 @@ TableStyle SatelliteStyle() {
   style.stackTokens = {{Satellite500, {240, 260}, 630},
                        {Satellite25, {240, 292}, 24},
                        {Satellite100, {285, 292}, 130}};
+  style.bareStack = 30;
   style.buyInTokens = {
       {Satellite25, {300, 30}, 30}, {Satellite100, {345, 30}, 130}, {Satellite500, {390, 30}, 630}};
   return style;

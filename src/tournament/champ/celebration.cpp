@@ -35,6 +35,7 @@ void PourChips(Services& services) {
     services.clock.Pause(kChipPace);
     if (count % kChipsToAClink == 0) PlayChipsSound(services, kClinkDelay);
   }
+  services.clock.PauseTicks(kStackTicks);
   chips.DrawPlayerStack(kPlayerStackArea, {}, PrizeForPlace(1));
 }
 

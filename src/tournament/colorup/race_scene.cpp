@@ -43,7 +43,7 @@ class RaceScene {
 
     GatherOddChips(piles);
     PushPotToWinner(race_.draw.winner());
-    DrawRaceHumanStack(after.stacks[kHumanSeat]);
+    if (race_.draw.winner() == kHumanSeat) DrawRaceHumanStack(after.stacks[kHumanSeat]);
     services_.input.WaitClick();
     if (after.humanIsOut()) scene_.DealerSays({"Thanks for playing"}, 4);
   }
@@ -90,6 +90,7 @@ class RaceScene {
     std::vector<ChipToken> tokens = {{race_.kinds[2], {240, 260}, 600},
                                      {race_.kinds[3], {285, 260}, 1'600}};
     if (event_.bigBlind < kSecondRaceBigBlind) tokens.push_back({race_.bigChip(), {240, 292}, 100});
+    services_.clock.PauseTicks(kStackTicks);
     chips_.DrawPlayerStack(kPlayerStackArea, tokens, stack);
   }
 

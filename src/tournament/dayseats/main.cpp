@@ -5,10 +5,13 @@
 namespace krav::dayseats {
 namespace {
 
-void ShowNewDay(Services& services, const HighCardScene& scene, Stage day, int tableNumber) {
+void GreetNewDay(Services& services, const HighCardScene& scene, Stage day) {
   services.sound.StartMusic("newday.xmi");
   scene.AnnouncerSays({" Congratulations  ", "   you made it   ",
                        day == Stage::SecondDay ? "to the second day" : "to the third day "});
+}
+
+void ShowNewSeating(Services& services, const HighCardScene& scene, int tableNumber) {
   scene.AnnouncerSays({"We have drawn for", "   new seating   "});
   ShowNewSeat(services, tableNumber);
 
@@ -26,7 +29,9 @@ void Run(Services& services) {
 
   const HighCardScene scene(services, after.dealerName,
                             {MatchAnnouncerPhrases, MatchHighCardForButton, MatchHighCardMoves});
-  if (const auto day = DayThatBegins(before)) ShowNewDay(services, scene, *day, after.tableNumber);
+  const std::vector<Stage> days = DaysThatBegin(before);
+  for (const Stage day : days) GreetNewDay(services, scene, day);
+  if (!days.empty()) ShowNewSeating(services, scene, after.tableNumber);
   scene.ShowDraw("High card for button", draw);
   services.HandOver("grandtbl");
 }
