@@ -10,7 +10,6 @@ constexpr Rect kCity = {100, 135, 738, 139};
 constexpr int kLights = 100;
 constexpr Rect kRunway = {0, 202, 639, 227};
 constexpr int kCentreLineY = 213;
-constexpr int kScrubDensity = 1500;  // tufts in a row, times its distance from the runway
 
 constexpr Point kTouchdown = {415, 160};
 constexpr int kBrakeX = 306;
@@ -51,25 +50,6 @@ void DrawRunway(Screen& screen) {
   for (int x = 1; x <= kRunway.right; x += 3) screen.Plot({x, kRunway.bottom + 3}, Colour::White);
 }
 
-// The scrub on this side of the runway, thinning out into the dark, and two rows of blue lamps.
-void DrawForeground(Screen& screen, Chance& chance) {
-  for (int y = kRunway.bottom + 6; y < screen.bounds().height(); ++y) {
-    const int depth = y - kRunway.bottom;
-    for (int tuft = 0; tuft < kScrubDensity / depth; ++tuft) {
-      const Rect blades = Rect::At(chance.PointIn({0, y, kRunway.right, y}), {1 + depth / 30, 1});
-      screen.FillBox(blades, chance.OneIn(3) ? Colour::Brown : Colour::DarkGrey);
-    }
-  }
-  for (const int size : {1, 2}) {
-    for (int x = 20; x < kRunway.right; x += 50 * size) {
-      const Point lamp = {x, kRunway.bottom + 22 * size * size};
-      screen.Line(lamp, lamp + Point{0, 4 * size}, Colour::LightGrey);
-      screen.FillCircle(lamp, size + 1, Colour::LightBlue);
-      screen.Plot(lamp, Colour::White);
-    }
-  }
-}
-
 // The hull, and the near wing sweeping back from it.
 void DrawShadow(Screen& screen, Point planeAt) {
   const Point nose = planeAt + Point{10, 45};
@@ -91,7 +71,7 @@ void Land(Services& services) {
   DrawHorizon(services);
   DrawTaxiways(screen);
   DrawRunway(screen);
-  DrawForeground(screen, services.chance);
+  screen.DrawSprite(services.LoadImage("airfield"), {0, 0});
 
   const Picture airfield = screen.ScreenToBuffer(screen.bounds());
   const Picture plane = services.LoadImage("plane_w");
