@@ -55,6 +55,8 @@ void CloseDoors(Services& services, const Picture& shutDoors) {
 
 void Travel(Hub& hub, Floor destination) {
   Screen& screen = hub.services.screen;
+  // The car is slower to start downwards.
+  if (destination < hub.currentFloor) hub.Pause(kTicksPerFloor);
   while (hub.currentFloor != destination) {
     PaintLamp(screen, hub.currentFloor, Colour::LightGrey);
     hub.currentFloor += destination > hub.currentFloor ? 1 : -1;

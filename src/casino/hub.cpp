@@ -66,6 +66,7 @@ void Hub::StartProgram(std::string_view program) {
 }
 
 Next Hub::ApologiseFor(std::string_view program) {
+  services.StayAfterFailedHandOver();
   services.screen.SetMode(ScreenMode::Scene);
   ShowCaption(services, "Cannot start " + std::string(program) + ".chn");
   return Resume(Side::Right);

@@ -10,8 +10,7 @@ namespace {
 constexpr Colour kPaper = Colour::LightGrey;
 constexpr Rect kSheet = {0, 0, 319, 239};
 constexpr Rect kHelpPanel = {322, 115, 624, 245};
-constexpr Point kHelpAt = {344, 122};
-constexpr int kHelpPitch = kCellSize + 1;  // so that the lines do not touch
+constexpr Cell kHelpAt = {17, 44};
 constexpr Point kLogoAt = {328, 40};
 constexpr int kSheetMiddle = 21;
 constexpr int kPromptRow = 21;
@@ -49,9 +48,9 @@ constexpr std::string_view kHelp[] = {
 void DrawHelp(Screen& screen) {
   screen.FillBox(kHelpPanel, kCream);
   screen.FillBox(kHelpPanel.grown(-2), Colour::Red);
-  for (Point at = kHelpAt; const std::string_view line : kHelp) {
-    screen.TextAtPixel(line, at, {kCream, Colour::Red});
-    at.y += kHelpPitch;
+  for (Cell at = kHelpAt; const std::string_view line : kHelp) {
+    screen.TextAtCell(line, at, {kCream, Colour::Red});
+    ++at.row;
   }
 }
 

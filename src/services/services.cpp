@@ -1,5 +1,7 @@
 #include "services/services.h"
 
+#include <utility>
+
 #include "platform/module.h"
 
 namespace krav {
@@ -67,6 +69,8 @@ void Services::ChainProgram(std::string_view name) {
     handOverFailure_ = failure.what();
   }
 }
+
+void Services::StayAfterFailedHandOver() { device.Complain(std::exchange(handOverFailure_, {})); }
 
 void Services::HandOver(std::string_view name) {
   ChainProgram(name);

@@ -34,6 +34,9 @@ class Services {
   // Loads NAME.chn from the program directory and unwinds the running program. Returns only if the
   // module cannot be loaded.
   void ChainProgram(std::string_view name);
+  // For a program that goes on as before after a failed hand-over: the reason goes to the terminal,
+  // and the run may still end well.
+  void StayAfterFailedHandOver();
   // ChainProgram, and QuitGame should that fail.
   [[noreturn]] void HandOver(std::string_view name);
   // Ends the run. After a failed hand-over it ends as an error that names the missing program.

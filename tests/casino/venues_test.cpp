@@ -130,6 +130,7 @@ TEST_F(Venues, NeverMindAndAMissingProgramBothLeadBackAtNoCost) {
   EXPECT_TRUE(game->saw("daytrip.chn"));
   EXPECT_EQ(location(), TravelDesk);
   game->Close();
+  EXPECT_EQ(game->status(), 0);
   EXPECT_EQ(sandbox.Read("player1.br"), BankrollBytes(5'000));
 }
 

@@ -99,6 +99,13 @@ TEST(LimitBetting, TheOptionIsABetAndIsOfferedOnce) {
   EXPECT_EQ(hand.table.raisesAll, 0);
 }
 
+TEST(LimitBetting, AnOptionTakenAgainstAnAllInComesBack) {
+  Hand hand(30, 4, Only({6}, Action::Call));
+  hand.table[6].stack = 30;
+  hand.Play({kCallOrBet}, kNoTies);
+  EXPECT_THAT(hand.said(), IsSupersetOf({"  Option  ", " Bet $3O ", " $3O Refund "}));
+}
+
 TEST(LimitBetting, AnAllInOfLessThanHalfABetDoesNotReopenTheBetting) {
   Hand hand(10, 3, Only({3, 4}, Action::Raise));
   hand.table[4].stack = 24;

@@ -103,7 +103,7 @@ void NameItem(Services& services, std::string_view caption) {
 
 // Two names may be longer than the card is wide.
 std::string NameOnCard(const PlayerRecord& player) {
-  constexpr std::size_t kRoom = 15;
+  constexpr std::size_t kRoom = 18;
   std::string name = player.name();
   if (name.size() > kRoom) name = player.firstName.substr(0, 1) + ". " + player.lastName;
   return name.substr(0, kRoom);

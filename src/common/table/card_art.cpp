@@ -50,10 +50,6 @@ void CardArt::DrawCardBack(Point at) const { services_.screen.DrawSprite(back_, 
 
 void CardArt::DrawCardSide(Point at) const { services_.screen.DrawSprite(side_, at); }
 
-void CardArt::DrawCutCard() const {
-  services_.screen.DrawSprite(sides_.Load(kCutCardRecord), kCutArea.topLeft());
-}
-
 void CardArt::ShowCardInFlight(Point at) const {
   const KeptArea felt(services_.screen, Rect::At(at, kFlightSize));
   DrawCardSide(at);
@@ -64,7 +60,7 @@ void CardArt::ShowShuffleAndCut() const {
   Screen& screen = services_.screen;
   Clock& clock = services_.clock;
 
-  DrawCutCard();
+  screen.DrawSprite(sides_.Load(kCutCardRecord), kCutArea.topLeft());
   DrawCardSide(kWholeDeck);
   clock.PauseTicks(6);
   for (const Point half : kHalfDecks) DrawCardSide(half);

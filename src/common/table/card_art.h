@@ -29,8 +29,6 @@ class CardArt : public CardFaces {
   void DrawCardBack(Point at) const;
   // A card seen from its edge, as it slides over the felt.
   void DrawCardSide(Point at) const;
-  // The yellow card on which the deck is cut.
-  void DrawCutCard() const;
   void ShowCardInFlight(Point at) const;
   void ShowShuffleAndCut() const;
 

@@ -42,14 +42,17 @@ void ChipArt::DrawPlayerStack(Rect area, std::span<const ChipToken> tokens, Mone
   CentredText(services_.screen, Blanks(5) + FormatMoney(stack) + Blanks(5), kRailRow, kRailInk);
 }
 
-Rect ChipArt::DrawPile(const Chips& chips, Point at, int tallest) const {
+Rect ChipArt::DrawPile(const Chips& chips, Point at, const PileStyle& style, bool addsToBet) const {
   Rect covered = Rect::At(at, {});
   for (auto chip = chips.begin(); chip != chips.end(); ++chip) {
-    if (ValueOf(*chip) >= kLargeChip && std::count(chips.begin(), chip, *chip) >= tallest) continue;
-    if (chip != chips.begin()) {
+    const int below = static_cast<int>(chip - chips.begin());
+    const int belowOfKind = static_cast<int>(std::count(chips.begin(), chip, *chip));
+    const bool shown = ValueOf(*chip) < kLargeChip || belowOfKind < style.tallest;
+    if (style.clicks({below, belowOfKind, shown, addsToBet})) {
       PlayChipClicks(services_, 1, kClickDelay);
-      at = at + kPileStep;
     }
+    if (!shown) continue;
+    if (below > 0) at = at + kPileStep;
     DrawChip(*chip, at);
     const Rect drawn = Rect::At(at, picture(*chip).size());
     covered = {covered.left, drawn.top, drawn.right, std::max(covered.bottom, drawn.bottom)};

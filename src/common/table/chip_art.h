@@ -26,6 +26,19 @@ struct ChipToken {
   Money above;
 };
 
+// A chip on its way onto a pile.
+struct PiledChip {
+  int below = 0;        // chips before it
+  int belowOfKind = 0;  // those of them that are like it
+  bool shown = true;
+  bool addsToBet = false;  // the seat has chips out already
+};
+
+struct PileStyle {
+  int tallest = 5;  // of one kind of large chip
+  bool (*clicks)(PiledChip) = [](PiledChip chip) { return chip.below > 0 || chip.addsToBet; };
+};
+
 class ChipArt {
  public:
   explicit ChipArt(Services& services);
@@ -35,9 +48,8 @@ class ChipArt {
   // Clears `area` for the tokens, and writes the amount on the rail.
   void DrawPlayerStack(Rect area, std::span<const ChipToken> tokens, Money stack) const;
 
-  // Stacks the chips up with a click each, showing no more than `tallest` of a large kind. Returns
-  // the area that they cover.
-  Rect DrawPile(const Chips& chips, Point at, int tallest) const;
+  // Stacks the chips up one by one, and returns the area that they cover.
+  Rect DrawPile(const Chips& chips, Point at, const PileStyle& style, bool addsToBet = false) const;
   // Throws the chips down, largest first, with a rattle for each kind.
   void DrawPotChipPiles(Chips chips, Rect scatter = kPotScatter) const;
   // Takes the pot off the table by way of the winner's place, where `rattle` is called.

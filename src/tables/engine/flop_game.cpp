@@ -101,7 +101,7 @@ void FlopGame::BetPreflop() {
 void FlopGame::OfferOption() {
   const Seat seat = table_.bigBlindSeat;
   const bool onlyCalled = table_.closingSeat == seat && table_.raiseCount == 0;
-  if (!onlyCalled || !table_[seat].canAct() || table_.ableCount() < 2) return;
+  if (!onlyCalled || !table_[seat].canAct() || !offersOption()) return;
 
   const bool human = seat == table_.humanSeat;
   if (human) view_.DealerSays(" Option ", 1);
@@ -124,6 +124,7 @@ void FlopGame::BetStreet(Street street) {
                                                 : view_.style().turnTicks);
   if (table_.bettingOver) {
     PassOverStreet();
+    if (street == Street::River || (street == Street::Flop && !style_.pausesAfterUnbetFlop)) return;
   } else {
     BettingRound(table_.closingSeat);
   }

@@ -17,6 +17,7 @@ struct FlopStyle {
   int ticksBeforeUnbetRound = 4;
   int ticksAfterFlopRound = 9;
   int ticksBeforeLaterCards = 9;
+  bool pausesAfterUnbetFlop = true;
 };
 
 class FlopGame : public Game {
@@ -27,6 +28,8 @@ class FlopGame : public Game {
  protected:
   // Sets the table's blind seats, and posts all the forced bets.
   virtual void PostBlinds() = 0;
+  // Given that the big blind has chips and has only been called.
+  virtual bool offersOption() const { return table_.liveCount() > 1; }
   // When the first round has been bet.
   virtual void RakePot() {}
   // In place of a street's betting, when no more than one seat can bet.

@@ -30,7 +30,7 @@ struct TableStyle {
   TableVoices voices = RingTableVoices();
 
   Chips chipKinds = RingChips();
-  int tallestPile = 5;  // of one kind of large chip in a bet
+  PileStyle betPile;
   Rect stackArea = kPlayerStackArea;
   std::vector<ChipToken> stackTokens = {{Chip::Ring1, {285, 292}, 6},
                                         {Chip::Ring5, {240, 292}, 5},

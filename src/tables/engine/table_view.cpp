@@ -13,6 +13,7 @@ namespace krav {
 namespace {
 
 constexpr Point kCashSpot = {230, 100};
+constexpr Rect kDeckBox = {240, 80, 320, 121};
 constexpr Point kTipSpot = {300, 50};
 constexpr int kMuckLeft = 300;
 constexpr int kMuckRight = 349;
@@ -50,7 +51,8 @@ void TableView::DrawTable() {
 void TableView::DrawButton() { DrawDealerButton(services_, spots(table_.buttonSeat).button); }
 
 void TableView::DrawDeckBox() {
-  cards_.DrawCutCard();
+  services_.screen.FillBox(kDeckBox + Point{1, 1}, Colour::DarkGrey);
+  services_.screen.FillBox(kDeckBox, Colour::Yellow);
   cards_.DrawCardBack(style_.newDealersCard);
 }
 
@@ -123,13 +125,14 @@ void TableView::ShowHumansBuyIn(Money amount) {
 void TableView::ShowBet(Seat seat, Money amount) {
   const SeatSpots& spot = spots(seat);
   Point at = seat == table_.buttonSeat ? spot.betOfButton() : spot.bet;
-  if (table_[seat].roundBet > 0) {
+  const bool addsToBet = table_[seat].roundBet > 0;
+  if (addsToBet) {
     at = at + kSecondBetShift;
     PlayChipClicks(services_, 1, 0);
   }
   services_.clock.PauseTicks(1);
   const Chips chips = SplitIntoChips(amount, style_.chipKinds);
-  betAreas_.push_back(chips_.DrawPile(chips, at, style_.tallestPile));
+  betAreas_.push_back(chips_.DrawPile(chips, at, style_.betPile, addsToBet));
   betChips_.insert(betChips_.end(), chips.begin(), chips.end());
 }
 

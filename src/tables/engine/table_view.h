@@ -33,7 +33,7 @@ class TableView {
   // Bare, but for the human's chips.
   void DrawTable();
   void DrawButton();
-  // The cut card and the deck, as a dealer leaves them for the next.
+  // The deck and its box, as a dealer leaves them for the next.
   void DrawDeckBox();
 
   void AnnounceAtSeat(Seat seat, std::string_view text, Stress stress = Stress::Notable);

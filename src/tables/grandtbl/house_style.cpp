@@ -36,6 +36,7 @@ TableStyle ChampionshipStyle(Money bigBlind) {
   style.spots = kChampionshipSpots;
   style.voices = ChampionshipVoices();
   style.chipKinds = ChampionshipChips(bigBlind);
+  style.betPile = {.tallest = 4, .clicks = [](PiledChip chip) { return chip.belowOfKind < 3; }};
   style.stackTokens = StackTokens(style.chipKinds);
   style.newDealersCard = {290, 40};
   return style;

@@ -10,6 +10,7 @@ void Run(Services& services, HandObserver* observer) {
   services.ProgramStartup();
   const Money unit = services.state.stakeUnit;
   const TableStyle style = {
+      .betPile = {.clicks = [](PiledChip chip) { return chip.belowOfKind > 0 || chip.addsToBet; }},
       .potRattles = 2,
       .newDealersCard = {320, 50},
       .buyInTicks = 10,
@@ -17,7 +18,7 @@ void Run(Services& services, HandObserver* observer) {
       .tip = TipCustom{.potAbove = 5 * unit, .ticks = 10, .thanks = "Thank you."},
   };
   RingFlopGame game(services, {style, std::make_shared<LimitBetting>(), Decide},
-                    {.blindsPlease = "Blinds, please."});
+                    {.blindsPlease = "Blinds, please.", .pausesAfterUnbetFlop = false});
   game.Watch(observer);
   PlayRingTable(services, game, {GameCode::Holdem});
 }

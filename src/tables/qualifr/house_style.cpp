@@ -25,7 +25,8 @@ TableStyle SatelliteStyle() {
   TableStyle style = TournamentTableStyle();
   style.voices = SatelliteVoices();
   style.chipKinds = SatelliteChips();
-  style.tallestPile = 3;
+  style.betPile = {.tallest = 3,
+                   .clicks = [](PiledChip chip) { return chip.shown && chip.below > 0; }};
   style.stackTokens = {{Satellite500, {240, 260}, 630},
                        {Satellite25, {240, 292}, 24},
                        {Satellite100, {285, 292}, 130}};

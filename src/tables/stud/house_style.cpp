@@ -21,7 +21,7 @@ TableStyle StudStyle() {
       .humanSeat = 4,
       .spots = kSpots,
       .voices = StudVoices(),
-      .tallestPile = 3,
+      .betPile = {.tallest = 3, .clicks = [](PiledChip chip) { return chip.belowOfKind > 0; }},
       .stackArea = {150, 255, 240, 320},
       .stackTokens = {{Chip::Ring1, {195, 292}, 0},
                       {Chip::Ring5, {150, 292}, 5},

@@ -16,7 +16,7 @@ constexpr PerSeat<Point> kRaceSpots = [] {
   return spots;
 }();
 
-constexpr int kTallestPile = 4;
+constexpr PileStyle kPile = {.tallest = 4};
 constexpr int kPileTicks = 4;
 // Long enough for the small chips to be seen before they are changed up.
 constexpr int kHeapTicks = 9;
@@ -59,7 +59,7 @@ class RaceScene {
     std::vector<Rect> piles;
     for (const Seat seat : kAllSeats) {
       if (race_.oddChips[seat] > 0) {
-        piles.push_back(chips_.DrawPile(race_.putUpBy(seat), PileSpot(seat), kTallestPile));
+        piles.push_back(chips_.DrawPile(race_.putUpBy(seat), PileSpot(seat), kPile));
         services_.clock.PauseTicks(kPileTicks);
       }
       if (seat == kHumanSeat) DrawRaceHumanStack(event_.stacks[seat] - race_.oddChips[seat]);

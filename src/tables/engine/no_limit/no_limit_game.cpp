@@ -20,7 +20,6 @@ constexpr Point kClockFigureSpot = {227, 41};
 
 TableStyle TournamentTableStyle() {
   return {.rim = kTournamentRim,
-          .tallestPile = 4,
           .showsLiveStacks = true,
           .allIn = " & all in ",
           .sidePotMouthMoves = 2,

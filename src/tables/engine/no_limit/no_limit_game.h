@@ -43,6 +43,8 @@ class NoLimitGame : public FlopGame {
 
  private:
   void PostBlinds() override;
+  // Not against a lone opponent who is all in.
+  bool offersOption() const override { return table_.liveCount() > 2 || table_.ableCount() == 2; }
   void PassOverStreet() override;
   void LastBetMade(const Cards& wholeBoard) override;
   void TurnUpHoleCards() override;
