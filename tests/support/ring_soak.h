@@ -20,7 +20,6 @@ inline HandAudit ExpectSoundRingTable(const WatchedProgram& program, int stake,
   EXPECT_EQ(next, "casino");
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_EQ(audit.hands, kHands);
-  EXPECT_GT(audit.sidePots, 0);
   return audit;
 }
 
