@@ -6,10 +6,9 @@
 #include <thread>
 
 #include "benchmark/benchmark.h"
-#include "launcher/launcher.h"
 #include "platform/module.h"
 #include "platform/sdl/sdl_device.h"
-#include "standins/installer/installer.h"
+#include "services/services.h"
 #include "support/process.h"
 #include "support/sandbox.h"
 
@@ -20,11 +19,14 @@ using namespace std::chrono_literals;
 
 constexpr int kStarts = 21;
 
-// From a new process to its _exit.
-double SecondsToExit(const std::function<void()>& child) {
+double SecondsToFirstPicture(const char* executable, const Sandbox& sandbox) {
   return SecondsTaken([&] {
     const pid_t id = fork();
-    if (id == 0) child();
+    if (id == 0) {
+      setenv("LD_PRELOAD", KRAV_BUILD "/tools/libstop-at-first-picture.so", 1);
+      setenv("KRAV_DATA", sandbox.folders().data.c_str(), 1);
+      _exit(execl(executable, executable, nullptr));
+    }
     waitpid(id, nullptr, 0);
   });
 }
@@ -34,32 +36,14 @@ double Median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
-void Become(const char* executable) { execl(executable, executable, nullptr); }
-
-// With no display the game leaves as soon as it and its libraries are loaded.
-void LoadGame() {
-  unsetenv("DISPLAY");
-  close(STDERR_FILENO);
-  Become(KRAV_BUILD "/bin/krav");
-}
-
-[[noreturn]] void ShowFirstPicture(const Sandbox& sandbox) {
-  const auto desktop = OpenSdlDevice();
-  Services services(*desktop, sandbox.folders());
-  services.pump.SetBackgroundWork([]() -> Duration { _exit(0); });
-  Installer installer;
-  installer.Install(services);
-  _exit(services.Run(launcher::Run, launcher::Run));
-}
-
 void MeasureStart() {
   const Sandbox sandbox;
   std::vector<double> bare;
   std::vector<double> game;
   // By turns, so that whatever else the machine is doing weighs on both alike.
   for (int start = 0; start < kStarts; ++start) {
-    bare.push_back(SecondsToExit([] { Become(KRAV_BUILD "/tools/bare-window"); }));
-    game.push_back(SecondsToExit(LoadGame) + SecondsToExit([&] { ShowFirstPicture(sandbox); }));
+    bare.push_back(SecondsToFirstPicture(KRAV_BUILD "/tools/bare-window", sandbox));
+    game.push_back(SecondsToFirstPicture(KRAV_BUILD "/bin/krav", sandbox));
   }
   Report("a bare SDL window", Median(bare) * 1000, "ms", "");
   Report("first picture, against a bare window", Median(game) / Median(bare), "times", "under 1.5");
