@@ -20,7 +20,7 @@ struct Case {
   Money putsIn;
   int raises = 0;
   int callers = 1;  // with the bettor
-  bool headsUp = false;
+  int left = 7;     // in the hand
   Seat openPairSeat = kNoSeat;
   Seat looseCallerSeat = kNoSeat;
 };
@@ -37,7 +37,9 @@ Decision DecisionIn(const Case& c, Showing& showing, const Twist& twist = {}) {
   table.actionsSinceRaise = c.callers;
   table.closingSeat = kRival;
   table.lastRaiser = c.raises > 0 ? kRival : kNoSeat;
-  for (const Seat seat : {1, 2, 3, 6, 7}) table[seat].out = c.headsUp;
+  constexpr Seat kFoldFirst[] = {1, 2, 3, 6, 7};
+  for (int folded = 0; folded < table.seatCount - c.left; ++folded)
+    table[kFoldFirst[folded]].out = true;
 
   showing = {.upCards = {{CardsOf("7C"),
                           CardsOf("5C"),
@@ -71,7 +73,7 @@ void ExpectAll(const std::vector<Case>& cases, const Twist& twist = {}) {
   }
 }
 
-// The columns: cards, the rival's, to call, put in, raises, callers, heads-up, open pair, loose.
+// The columns: cards, the rival's, to call, put in, raises, callers, seats left, open pair, loose.
 
 TEST(StudPlayers, AnswerTheBringIn) {
   ExpectAll({
@@ -83,12 +85,25 @@ TEST(StudPlayers, AnswerTheBringIn) {
       {"8S 8H AD", "AC", 3, 10},
       {"8S 8H AD", "AC", 3, kFolds, 0, 3},
       {"8S 8H 4D", "KD", 3, kFolds},
-      {"8S 8H 4D", "KD", 3, 3, 0, 1, false, kNoSeat, kPlayer},
+      {"8S 8H 4D", "KD", 3, 3, 0, 1, 7, kNoSeat, kPlayer},
       {"2S 9S 4S", "KD", 3, 3},
       {"TS 8H JD", "KD", 3, 3},
       {"2S 8H KD", "9D", 3, kFolds},
-      {"2S 8H KD", "9D", 3, 10, 0, 1, true},  // steals with the high door
+      {"2S 8H KD", "9D", 3, 10, 0, 1, 2},  // steals with the high door
+      {"2S 8H KD", "9D", 3, 10, 0, 1, 3},
+      {"2S 8H KD", "9D", 3, kFolds, 0, 1, 4},
+      {"2S 8H KD", "9D", 3, kFolds, 0, 2, 2},
+      {"TS TH 4D", "KD", 3, 10},
+      {"9S 9H 4D", "KD", 3, kFolds},
+      {"TS QH JD", "KD", 3, 10},
+      {"TS QH JD", "KD", 3, 3, 0, 3},
   });
+  // Just after the bring-in, high cards complete with a high door.
+  ExpectAll({{"JS 4H AD", "KD", 3, 10}, {"TS 4H AD", "KD", 3, kFolds}},
+            [](Table&, Showing& showing) {
+              std::swap(showing.upCards[3], showing.upCards[7]);
+              showing.bringInSeat = 3;
+            });
 }
 
 TEST(StudPlayers, WhoCompletesOnHighCardsIsRemembered) {
@@ -111,14 +126,14 @@ TEST(StudPlayers, TheLooseRaiserNeedsLess) {
 
 TEST(StudPlayers, DefendAgainstALateRaise) {
   const std::vector<Case> besideTheRaiser = {
-      {"7S 7H 4D", "KD", 7, 17, 1, 1, true},
-      {"6S 6H 4D", "KD", 7, 7, 1, 1, true},
-      {"AS QH 4D", "KD", 7, 7, 1, 1, true},
-      {"AS JH 4D", "KD", 7, kFolds, 1, 1, true},
+      {"7S 7H 4D", "KD", 7, 17, 1, 1, 2},
+      {"6S 6H 4D", "KD", 7, 7, 1, 1, 2},
+      {"AS QH 4D", "KD", 7, 7, 1, 1, 2},
+      {"AS JH 4D", "KD", 7, kFolds, 1, 1, 2},
   };
   ExpectAll(besideTheRaiser, [](Table& table, Showing&) { table[7].out = false; });
 
-  const std::vector<Case> asTheBringIn = {{"6S 6H 2D", "KD", 7, 7, 1, 1, true},
+  const std::vector<Case> asTheBringIn = {{"6S 6H 2D", "KD", 7, 7, 1, 1, 2},
                                           {"6S 6H 2D", "KD", 7, kFolds, 1}};
   ExpectAll(asTheBringIn, [](Table& table, Showing& showing) {
     showing.bringInSeat = showing.unraisedBringInSeat = kPlayer;
@@ -139,6 +154,7 @@ TEST(StudPlayers, FaceARaiseOnThirdStreet) {
       {"2S 9S JS", "KD", 10, kFolds, 1},
       {"2S 9S JS", "KD", 10, 10, 1, 2},
       {"AS JH TD", "9D", 10, 20, 1},
+      {"AS JH TD", "9D", 10, 20, 1, 3},
       {"AS JH TD", "9D", 10, kFolds, 1, 4},
       {"8S 8H AD", "KD", 10, 10, 1},
       {"8S 8H 4D", "KD", 10, kFolds, 1},
@@ -147,9 +163,10 @@ TEST(StudPlayers, FaceARaiseOnThirdStreet) {
 
 TEST(StudPlayers, PlayFourthStreet) {
   ExpectAll({
-      {"2S 4H 9D 9C", "KD 6S", 0, 20, 0, 0, false, kPlayer},
-      {"AS AH 9D 4C", "KD KS", 10, kFolds, 0, 1, false, kRival},
+      {"2S 4H 9D 9C", "KD 6S", 0, 20, 0, 0, 7, kPlayer},
+      {"AS AH 9D 4C", "KD KS", 10, kFolds, 0, 1, 7, kRival},
       {"4S 4H 9D JC", "KD 6S", 0, 0},
+      {"5S 5H 9D JC", "KD 6S", 0, 10},
       {"4S 2H 3D 4C", "KD 6S", 0, 10},  // a new pair
       {"4S 4H 9D JC", "KD 6S", 10, 10},
       {"4S JH 4D JC", "KD 6S", 10, 20},
@@ -162,22 +179,27 @@ TEST(StudPlayers, PlayFourthStreet) {
 }
 
 TEST(StudPlayers, HeadsUpOnFourthStreetTheyPushTheBringInAndCheckToTheRaiser) {
-  ExpectAll({{"4S 8H JD QC", "2D 6S", 0, 10, 0, 0, true}},
+  ExpectAll({{"4S 8H JD QC", "2D 6S", 0, 10, 0, 0, 2}},
             [](Table&, Showing& showing) { showing.unraisedBringInSeat = kRival; });
-  ExpectAll(
-      {{"JS JH 4D QC", "KD 6S", 0, 0, 0, 0, true}, {"4S 8S JS QS", "KD 6S", 0, 10, 0, 0, true}},
-      [](Table& table, Showing&) { table.lastRaiser = kRival; });
+  ExpectAll({{"JS JH 4D QC", "KD 6S", 0, 0, 0, 0, 2}, {"4S 8S JS QS", "KD 6S", 0, 10, 0, 0, 2}},
+            [](Table& table, Showing&) { table.lastRaiser = kRival; });
 }
 
 TEST(StudPlayers, PlayFifthAndSixthStreet) {
   ExpectAll({
       {"JS JH 4D 8C 2S", "KD 6S 9H", 0, 20},
       {"JS JH 4D 8C 2S", "KD 6S KH", 0, 0},
-      {"JS 9S 4S 8S 2S 3H", "KD 6S 9H 2D", 0, 0, 0, 0, true},  // slow play
-      {"JS 9H 4S 8D 2S 3H", "KD 6S 9C 2D", 0, 20, 0, 0, true},
-      {"JS 9H 4S 8D 2S 3H", "KD 6D 9C 2D", 0, 0, 0, 0, true},
+      {"JS 9S 4S 8S 2S 3H", "KD 6S 9H 2D", 0, 0, 0, 0, 2},  // slow play
+      {"JS 9H 4S 8D 2S 3H", "KD 6S 9C 2D", 0, 20, 0, 0, 2},
+      {"JS 9H 4S 8D 2S 3H", "KD 6D 9C 2D", 0, 0, 0, 0, 2},
       {"JS JH 4D 4C 2S", "KD 6S 9H", 20, 40},
-      {"JS JH 4D 4C 2S", "KD 6S KH", 20, kFolds, 0, 1, false, kRival},
+      {"JS JH 4D 4C 2S", "KD 6S KH", 20, kFolds, 0, 1, 7, kRival},
+      {"9S 9H 4D 8C 2S", "KD 6S 3H", 0, 20},
+      {"8S 8H 4D 9C 2S", "KD 6S 3H", 0, 0},
+      {"9S 8S 4S 2S JH", "KD 6C 9H", 20, 20, 0, 2},
+      {"9S 8S 4S 2S JH", "KD 6C 9H", 20, kFolds, 0, 3},
+      {"JS JH 4D 8C 2S", "KD 6S 9H", 20, 20, 2},
+      {"JS JH 4D 8C 2S", "KD 6S 9H", 20, kFolds, 3},
       {"4S 4H QD 8C 2S", "KD 6S 9H", 20, 20},
       {"4S 4H JD 8C 2S", "KD 6S 9H", 20, kFolds},
       {"AS AH JD 8C 2S 3H", "KD 6D 9D 2D", 20, kFolds},
@@ -189,9 +211,11 @@ TEST(StudPlayers, PlaySeventhStreet) {
   ExpectAll({
       {"QS QH 4D 4C 2S 8H 9D", "KD 6S 9H 2D", 0, 20},
       {"JS JH 4D 4C 2S 8H 9D", "KD 6S 9H 2D", 0, 0},
-      {"QS QH 4D 4C 2S 8H 9D", "KD 6D 7D 2D", 0, 0, 0, 0, true},
+      {"QS QH 4D 4C 2S 8H 9D", "KD 6D 7D 2D", 0, 0, 0, 0, 2},
       {"QS QH QD 4C 2S 8H 9D", "KD 6S 9H 2D", 20, 40},
-      {"QS QH QD 4C 2S 8H 9D", "KD 6S 9H 2D", 20, 20, 0, 1, true},
+      {"QS QH QD 4C 2S 8H 9D", "KD 6S 9H 2D", 20, 40, 0, 1, 4},
+      {"QS QH QD 4C 2S 8H 9D", "KD 6S 9H 2D", 20, 20, 0, 1, 3},
+      {"QS QH QD 4C 2S 8H 9D", "KD 6S 9H 2D", 40, 40, 2},
       {"QS QH 3S 4C 2S 8H 9D", "KD 6S 9H 2D", 20, 20},
       {"QS QH 3S 4C 2S 8H 9D", "KD 6S 9H 2D", 40, kFolds, 1},
   });
