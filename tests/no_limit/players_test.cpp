@@ -83,98 +83,138 @@ void ExpectAll(const std::vector<Case>& cases) {
   }
 }
 
-TEST(NoLimitPlayers, OpenByPositionAndStack) {
-  const auto opens = [](const char* cards, Seat seat, Money putsIn, Money stack = 1'000,
-                        std::vector<Seat> out = {}, double dice = 0.9) {
-    return Case{cards, seat, putsIn, "", 100, 0, stack, std::move(out), dice};
-  };
-  ExpectAll({
-      opens("AS AH", 3, 400, 1'000, {}, 0.5),
-      opens("AS QH", 3, 300),
-      opens("KS QH", 3, 100),
-      opens("KS QH", 3, 300, 1'100),
-      opens("8S 7S", 4, 300, 1'000, {}, 0.1),
-      opens("3S 3H", 4, kFolds),
-      opens("3S 3H", 6, 100),
-      opens("9S 8S", 6, 100),
-      opens("9S 8S", 6, 300, 2'100),
-      opens("KS JH", 7, 300, 1'000, {3, 4, 5}),
-      opens("KS JH", 7, 100, 1'000, {4, 5, 6}),
-      opens("KS TH", 8, 300, 1'000, {3, 4, 5, 6, 7}),
-      opens("KS TH", 8, kFolds),
-      opens("AS TH", 9, kFolds),
-      opens("5S 4H", 9, 300, 1'000, {3, 4, 5, 6, 7, 8}),
-      opens("KS JH", 1, 500),
-      opens("AS 2H", 1, kFolds),
-      opens("AS 2H", 1, 100, 1'000, {3, 4, 5, 6, 7, 8, 9}),
-  });
+Case Opens(const char* cards, Seat seat, Money putsIn, Money stack = 1'000,
+           std::vector<Seat> out = {}, double dice = 0.9) {
+  return {cards, seat, putsIn, "", 100, 0, stack, std::move(out), dice};
 }
 
-TEST(NoLimitPlayers, FaceARaise) {
+const std::vector<Seat> kAllButTheBlinds = {3, 4, 5, 6, 7, 8, 9};
+
+TEST(NoLimitPlayers, BeforeTheFlop) {
   ExpectAll({
+      // Nobody has raised. A deep stack plays as if it sat later than it does.
+      Opens("AS AH", 3, 400, 1'000, {}, 0.5),
+      Opens("AS QH", 3, 300),
+      Opens("KS QH", 3, 100),
+      Opens("KS JH", 3, kFolds),
+      Opens("KS QH", 3, 300, 1'100),
+      Opens("8S 7S", 4, 300, 1'000, {}, 0.1),
+      Opens("3S 3H", 4, kFolds),
+      Opens("3S 3H", 6, 100),
+      Opens("9S 8S", 6, 100),
+      Opens("9S 8S", 6, 300, 2'100),
+      Opens("9S 8S", 3, 100, 2'000),
+      Opens("9S 8S", 3, 300, 2'100),
+      Opens("KS JH", 7, 300, 1'000, {3, 4, 5}),
+      Opens("KS JH", 7, 100, 1'000, {4, 5, 6}),
+      Opens("KS TH", 8, 300, 1'000, {3, 4, 5, 6, 7}),
+      Opens("KS TH", 8, kFolds),
+      Opens("AS TH", 9, kFolds),
+      Opens("5S 4H", 9, 300, 1'000, {3, 4, 5, 6, 7, 8}),
+      Opens("KS JH", 1, 500),
+      Opens("KS JS", 1, 500, 1'000, {3, 4, 5, 6, 7, 8}),
+      Opens("KS JS", 1, 100, 1'000, {3, 4, 5, 6, 7}),
+      Opens("KS JH", 1, 500, 1'000, kAllButTheBlinds),
+      Opens("KS TH", 1, 100, 1'000, kAllButTheBlinds),
+      Opens("AS 2H", 1, kFolds),
+      Opens("AS 2H", 1, 100, 1'000, kAllButTheBlinds),
+      // Facing a raise.
       {"AS AH", 3, 1'000, "", 300, 1, 1'000, {}, 0.1},
       {"KS KH", 3, 1'200, "", 300, 1, 5'000},
       {"8S 8H", 3, 1'000, "", 300, 1, 1'000},
       {"8S 8H", 3, kFolds, "", 300, 1, 1'100},
       {"8S 8H", 3, 900, "", 300, 1, 1'100, {}, 0.9, {}, LooseHumanRaised},
       {"7S 7H", 3, 500, "", 500, 1, 5'000, {}, 0.9, {}, HasLimped},
+      {"KS QH", 3, kFolds, "", 600, 1, 5'000, {}, 0.9, {}, HasLimped},
       {"AS AH", 3, kFolds, "", 300, 1, 1'000, {}, 0.9, {}, BlindsAllIn},
-  });
-}
-
-TEST(NoLimitPlayers, DifferHeadsUp) {
-  ExpectAll({
+      // Heads-up.
       {"7S 2H", 1, 150, "", 50, 0, 1'000, {}, 0.9, kFolds, HeadsUp},
       {"AS QH", 1, 50, "", 50, 0, 1'000, {}, 0.1, 200, HeadsUp},
       {"5S 5H", 2, 200, "", 200, 1, 1'000, {}, 0.1, 1'000, HeadsUp},
+      {"7S 7H", 2, 200, "", 200, 1, 1'000, {}, 0.1, 1'000, HeadsUp},
+      {"8S 8H", 2, 1'000, "", 200, 1, 1'000, {}, 0.1, {}, HeadsUp},
+      {"7S 2H", 2, kFolds, "", 100, 1, 500, {}, 0.1, 300, HeadsUp},
+      {"7S 2H", 2, 300, "", 100, 1, 1'100, {}, 0.1, {}, HeadsUp},
       {"7S 2H", 2, kFolds, "", 100, 1, 1'000, {}, 0.1, 300, HeadsUp},
-      {"5S 5H", 2, 400, "", 0, 0, 1'000, {}, 0.1, 200, HeadsUp},
-      {"5S 5H", 2, 200, "", 0, 0, 1'000, {}, 0.9, 0, HeadsUp},
-      {"KS TH", 2, 300, "", 0, 0, 1'000, {}, 0.9, {}, HeadsUp},
-      {"KS TH", 2, 0},
   });
 }
 
-TEST(NoLimitPlayers, PlayTheFlop) {
+TEST(NoLimitPlayers, TheBigBlindsOption) {
   ExpectAll({
+      {"KS QH", 2, 300, "", 0, 0, 1'000, kAllButTheBlinds},
+      {"KS JH", 2, 300, "", 0, 0, 1'000, kAllButTheBlinds},
+      {"QS 9H", 2, 0, "", 0, 0, 1'000, kAllButTheBlinds},
+      {"TS 9S", 2, 300, "", 0, 0, 1'000, {3, 4, 5}},
+      {"TS 9S", 2, 0, "", 0, 0, 1'000, {3, 4, 5, 6}},
+      {"KS TH", 2, 0},
+      {"5S 5H", 2, 400, "", 0, 0, 1'000, {}, 0.1, 200, HeadsUp},
+      {"5S 5H", 2, 200, "", 0, 0, 1'000, {}, 0.9, 0, HeadsUp},
+      {"KS TH", 2, 300, "", 0, 0, 1'000, {}, 0.9, {}, HeadsUp},
+  });
+}
+
+TEST(NoLimitPlayers, OnTheFlop) {
+  ExpectAll({
+      // Checked to.
       {"9S 9H", 6, 200, "9C 4D 2H", 0, 0, 1'000, {}, 0.3},
       {"KS 9H", 6, 500, "9C 4D 2H"},
       {"9S 7H", 6, 0, "9C 7D 6H"},
       {"7S 2H", 3, kPot, "KC 8D 3H", 0, 0, 5'100},
+      {"7S 2H", 3, 0, "KC 8D 3H", 0, 0, 5'000},
       {"7S 2H", 9, 500, "KC 8D 3H", 0, 0, 1'000, {}, 0.1},
       {"QH JH", 6, 500, "9H 4H 2C"},
+      {"KS 9H", 6, 300, "9C 4D 2H", 0, 0, 1'000, {}, 0.9, {}, OnlyShortRival},
+      // Facing a bet.
       {"AS KH", 7, kFolds, "9C 4D 2H", 1'100},
       {"9S 9H", 7, 1'000, "9C 4D 2H", 200, 2},
       {"AS KH", 7, 200, "4C 4D 4H", 200},
+      {"AS KH", 7, 1'000, "4C 4D 4H", 1'000, 0, 5'000},
+      {"AS KH", 7, kFolds, "4C 4D 4H", 1'100, 0, 5'000},
       {"KS 9H", 7, 600, "9C 4D 2H", 200},
       {"QS 9H", 7, 200, "9C 4D 2H", 200},
       {"8S 9H", 7, kFolds, "KC 8D 3H", 200, 0, 1'000, {}, 0.9, {}, RaiserBets},
       {"QH JH", 7, 600, "9H 4H 2C", 200},
       {"QS 7H", 7, 100, "9C 4D 2H", 100},
-      {"KS 9H", 6, 300, "9C 4D 2H", 0, 0, 1'000, {}, 0.9, {}, OnlyShortRival},
       {"QS 7H", 7, 600, "9C 4D 2H", 200, 0, 5'100, {}, 0.1, {}, RaiserBets},
       {"8S 8H", 7, 200, "7C 7D KH", 200},
       {"KS 9H", 7, kFolds, "7C 7D KH", 200},
       {"KS 9H", 7, 200, "6C 6D KH", 200},
+      // A small pair calls a small bet, or else at a price.
+      {"5S 2D", 7, 300, "KC 8D 2H", 300},
+      {"5S 2D", 7, kFolds, "KC 8D 2H", 400},
+      {"5S 2D", 7, 150, "KC 8D 2H", 150, 1},
+      {"5S 2D", 7, kFolds, "KC 8D 2H", 175, 1},
+      {"5S 2D", 7, kFolds, "KC 8D 2H", 150, 1, 600},
   });
 }
 
-TEST(NoLimitPlayers, PlayTheTurnAndRiver) {
+TEST(NoLimitPlayers, OnTheTurnAndRiver) {
   ExpectAll({
+      // Checked to.
       {"9S 9H", 6, 0, "9C 4D 2H 8S", 0, 0, 1'000, {}, 0.1},
       {"9S 4H", 6, 500, "9C 4D 2H 8S"},
+      {"4S 4H", 6, 500, "9C 4D 2H 8S", 0, 0, 1'000, {}, 0.5},
+      {"4S 4H", 6, 200, "9C 4D 2H 8S", 0, 0, 1'000, {}, 0.9},
       {"KS 9H", 9, 0, "9C 4D 2H 8S", 0, 0, 3'000, {}, 0.9, kPot},
       {"KS QH", 6, 0, "9C 4D 2H 9S", 0, 0, 3'000, {}, 0.1, 500},
+      {"KS QH", 6, 0, "9C 4D 2H 9S", 0, 0, 4'000, {}, 0.1, 500},
+      {"KS QH", 6, 500, "9C 4D 2H 9S", 0, 0, 4'100, {}, 0.1},
+      {"AH 3C", 6, 500, "9H 4H 2H 9S KH"},
+      // Facing a bet.
       {"KS QH", 7, kFolds, "9C 4D 2H 9S", 200, 0, 3'000, {}, 0.1, 1'000},
+      {"KS QH", 7, kFolds, "9C 4D 2H 9S", 200, 0, 2'000, {}, 0.1},
+      {"KS QH", 7, 1'000, "9C 4D 2H 9S", 200, 0, 4'100, {}, 0.1},
       {"AH 3H", 7, 1'000, "9H 4H 2H 8S", 200},
+      {"KH 3H", 7, 200, "9H 4H 2H 8S", 200, 1},
       {"QH 3H", 7, 200, "AH 4H 2H 8S", 200},
       {"AS 3H", 7, 200, "9H 9C 4D 4S 2C", 200},
       {"QH JH", 7, 200, "9H 4H 2C 8S", 200},
+      {"QH JH", 7, 500, "9H 4H 2C 8S", 500, 0, 5'000},
+      {"QH JH", 7, kFolds, "9H 4H 2C 8S", 600, 0, 5'000},
       {"QH JH", 7, kFolds, "9H 4H 2C 8S 2D", 200},
       {"QS 7H", 7, 100, "9C 4D 2H KS", 100},
       {"QH JH", 7, kFolds, "9H 4H 2C 8S", 200, 0, 1'000, {}, 0.9, {}, ThirdToAct},
       {"KS QH", 7, kFolds, "9C 4D 2H 9S", 200, 0, 5'000, {}, 0.1, {}, RaiserBets},
-      {"AH 3C", 6, 500, "9H 4H 2H 9S KH"},
       {"QS QH", 7, 1'000, "9C 4D 2H 8S QD", 200},
   });
 }
