@@ -1,6 +1,7 @@
 #include "game/trip_start.h"
 
 #include "common/effects/wipes.h"
+#include "common/saves/game_result.h"
 #include "common/saves/player_files.h"
 #include "common/saves/selection.h"
 #include "game/flight/night_flight.h"
@@ -27,7 +28,11 @@ void StartPlaying(Services& services, int playerNumber) {
   Files& files = services.files;
   SelectPlayer(files, services.state, playerNumber);
   if (const auto sound = ReadSoundSettings(files, playerNumber)) ApplySoundChoice(services, *sound);
+  // A result left by a run that stopped at a game was saved with its bankroll, and the casino
+  // settles it when the trip resumes. Games are played only during a trip, so without one it is
+  // nobody's.
   if (HasPlayerFile(files, kAdventureStateFile)) ResumeTrip(services);
+  DeleteWorkFile(files);
 
   if (!HasPlayerFile(files, kSavedBankrollFile)) {
     NewTripStory(services, ReadPlayerRecord(files, playerNumber));
