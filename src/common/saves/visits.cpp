@@ -45,9 +45,11 @@ double SettleResult(Files& files, const GameResult& result, PlayTime length,
   files.Together([&] {
     DeleteWorkFile(files);
     WriteSavedBankroll(files, bankroll);
-    if (timeOrEntries == 0) return;
-    tripHours = TripHoursAfter(tripHours, result.gameCode, length);
-    WriteTripHours(files, tripHours);
+    if (timeOrEntries == 0 && result.won() == 0) return;
+    if (timeOrEntries > 0) {
+      tripHours = TripHoursAfter(tripHours, result.gameCode, length);
+      WriteTripHours(files, tripHours);
+    }
     AddToLifetimeTotals(files, result.gameCode, timeOrEntries, result.won());
   });
   return tripHours;

@@ -30,8 +30,8 @@ double TripHoursAfter(double tripHours, GameCode game, PlayTime length);
 void KeepResult(Files& files, const GameResult& result, Money bankroll);
 
 // Records the visit in the statistics and the trip clock, saves the `bankroll` that holds its
-// cash-out and removes the work file, in one step. A visit of less than a minute does not count.
-// Returns the trip clock.
+// cash-out and removes the work file, in one step. A visit of less than a minute adds no time, and
+// only the money that it moved counts. Returns the trip clock.
 double SettleResult(Files& files, const GameResult& result, PlayTime length, std::int32_t bankroll);
 
 }  // namespace krav
