@@ -138,9 +138,11 @@ void ExpectMoneyAndStatisticsAgree(const Sandbox& sandbox, GameCode game) {
 
 // From the buy-in, through the hands, the cash-in and the casino's summary, to the hotel.
 TEST(Killed, AtATableNeverMakesMoneyOrLosesItsStatistics) {
-  for (const auto& [program, game] : {std::pair{"holdem", GameCode::Holdem},
-                                      {"stud", GameCode::Stud},
-                                      {"omaha", GameCode::Omaha}}) {
+  for (const auto& table : {std::pair{"holdem", GameCode::Holdem},
+                            {"stud", GameCode::Stud},
+                            {"omaha", GameCode::Omaha}}) {
+    const std::string program = table.first;
+    const GameCode game = table.second;
     SCOPED_TRACE(program);
     const auto start = [&](const Sandbox& sandbox) {
       auto table = std::make_unique<Playthrough>(
