@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "casino/trip_clock.h"
 #include "common/dialogs/interior.h"
 #include "common/dialogs/text_frame.h"
 #include "common/effects/wipes.h"
+#include "common/saves/visits.h"
 #include "common/text/layout.h"
 #include "common/text/money_text.h"
 
@@ -26,15 +26,6 @@ std::optional<GameResult> ReadOrDiscardResult(Files& files) {
     DeleteWorkFile(files);
     return std::nullopt;
   }
-}
-
-void RecordVisit(Hub& hub, const GameResult& result, PlayTime length) {
-  const double timeOrEntries = IsTournament(result.gameCode) ? 1 : length.inHours();
-  // A visit of less than a minute does not count.
-  if (timeOrEntries == 0) return;
-  hub.tripHours = TripHoursAfter(hub.tripHours, result.gameCode, length);
-  WriteTripHours(hub.services.files, hub.tripHours);
-  AddToLifetimeTotals(hub.services.files, result.gameCode, timeOrEntries, result.won());
 }
 
 std::string TimeText(PlayTime length) {
@@ -67,13 +58,8 @@ void SettleVisit(Hub& hub) {
   const std::optional<GameResult> result = ReadOrDiscardResult(files);
   if (!result) return;
 
-  const PlayTime length = IsTournament(result->gameCode)
-                              ? PlayTime{}
-                              : PlayLength(result->startTime, hub.services.clock.timeOfDay());
-  files.Together([&] {
-    DeleteWorkFile(files);
-    RecordVisit(hub, *result, length);
-  });
+  const PlayTime length = VisitLength(*result, hub.services.clock.timeOfDay());
+  hub.tripHours = SettleResult(files, *result, length, hub.bankroll());
   hub.compEarned = IsRingGame(result->gameCode);
   ShowSummary(hub.services, *result, length);
 }

@@ -1,6 +1,5 @@
 #include "game/start_up.h"
 
-#include "common/saves/game_result.h"
 #include "common/saves/installation.h"
 #include "common/saves/players.h"
 #include "game/command_line.h"
@@ -54,8 +53,6 @@ void StartUp(Services& services) {
   }
 
   FindInstallation(services, switches);
-  // A result left by an interrupted run belongs to a bankroll that was never saved.
-  DeleteWorkFile(services.files);
 
   state.soundDebug = false;
   services.sound.SoundInit();

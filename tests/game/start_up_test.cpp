@@ -43,13 +43,17 @@ TEST_F(Starting, TheTitleStaysForItsMusicOrElseForAMomentUnlessItIsSkipped) {
   EXPECT_EQ(secondsToMenu(true, {"after 1 rclick 0 0"}), 0);
 }
 
-TEST_F(Starting, DiscardsTheResultOfAnInterruptedRun) {
+// The casino settles it once the trip resumes; a player with no trip has no use for it.
+TEST_F(Starting, KeepsTheResultOfAnInterruptedRunForTheTrip) {
   Register({{"Ann", "Lee"}});
   sandbox.Write("tempfile", "0\n1125\n10000\n7\n");
-  const Playthrough& game = Start();
+  Playthrough& game = Start();
   EXPECT_TRUE(game.drew("airport", 3));
   EXPECT_TRUE(game.saw("VERSION 1.0i"));
   EXPECT_FALSE(game.saw("SPECIAL THANKS TO"));
+  EXPECT_TRUE(sandbox.has("tempfile"));
+  game.ClickText("Select Player");
+  game.ClickText("Ann");
   EXPECT_FALSE(sandbox.has("tempfile"));
 }
 

@@ -6,11 +6,15 @@
 #include <csignal>
 #include <thread>
 
+#include "attractions/video/layout.h"
 #include "common/saves/lifetime.h"
+#include "common/saves/trip.h"
 #include "hard_use/mid_trip.h"
 #include "hard_use/monkey.h"
 #include "support/events.h"
+#include "support/hub_trip.h"
 #include "support/poker_bot.h"
+#include "support/selector.h"
 #include "support/tournament_files.h"
 
 namespace krav {
@@ -117,6 +121,69 @@ TEST(Killed, TheSatellitesSeatIsPaidExactlyOnce) {
     EXPECT_LE(ReadLifetimeTotals(sandbox.files())[GameCode::Satellite].timeOrEntries, 1);
     EXPECT_FALSE(sandbox.has("player1.sat"));
   });
+}
+
+// However the visit was cut short, the next start has the money that the statistics say, and the
+// trip clock has grown by the hours that they say.
+void ExpectMoneyAndStatisticsAgree(const Sandbox& sandbox, GameCode game) {
+  const auto next = Resume(sandbox);
+  EXPECT_EQ(next->complaints(), "");
+  if (next->saw("Cash out")) HubTrip(*next).DismissSummary();
+  EXPECT_FALSE(sandbox.has("tempfile"));
+  const GameTotal total = ReadLifetimeTotals(sandbox.files())[game];
+  EXPECT_EQ(next->state().bankroll, kSavedBankroll + total.wonLost);
+  EXPECT_EQ(ReadSavedBankroll(sandbox.files()), kSavedBankroll + total.wonLost);
+  EXPECT_DOUBLE_EQ(ReadTripHours(sandbox.files()), 2.5 + total.timeOrEntries);
+}
+
+// From the buy-in, through the hands, the cash-in and the casino's summary, to the hotel.
+TEST(Killed, AtATableNeverMakesMoneyOrLosesItsStatistics) {
+  for (const auto& table : {std::pair{"holdem", GameCode::Holdem},
+                            {"stud", GameCode::Stud},
+                            {"omaha", GameCode::Omaha}}) {
+    const std::string program = table.first;
+    const GameCode game = table.second;
+    SCOPED_TRACE(program);
+    const auto start = [&](const Sandbox& sandbox) {
+      auto table = std::make_unique<Playthrough>(
+          sandbox, RunOptions{.start = program, .bankroll = kSavedBankroll, .stake = 10});
+      PokerBot(*table, Calls).PlayHand();
+      return table;
+    };
+    const auto play = [](Playthrough& table) {
+      PokerBot bot(table, Calls);
+      for (int hand = 0; hand < 3; ++hand) bot.PlayHand();
+      bot.Choose("Cash in");
+      HubTrip(table).DismissSummary();
+    };
+    KillAgainAndAgain(
+        [](const Sandbox&) {}, start, play,
+        [&](const Sandbox& sandbox) { ExpectMoneyAndStatisticsAgree(sandbox, game); });
+  }
+}
+
+TEST(Killed, AtAMachineNeverMakesMoneyOrLosesItsStatistics) {
+  using namespace video;
+  const auto push = [](Playthrough& machine, Button button) {
+    machine.Click(button.face().centre());
+  };
+  const auto start = [](const Sandbox& sandbox) {
+    auto machine = std::make_unique<Playthrough>(
+        sandbox, RunOptions{.start = "video", .bankroll = kSavedBankroll, .stake = 5});
+    selector::Press(*machine, {selector::kOk});
+    return machine;
+  };
+  const auto play = [&](Playthrough& machine) {
+    for (int hand = 0; hand < 4; ++hand) {
+      push(machine, kBetMaxButton);
+      push(machine, kDealDrawButton);
+    }
+    push(machine, kCashOutButton);
+    HubTrip(machine).DismissSummary();
+  };
+  KillAgainAndAgain(
+      [](const Sandbox&) {}, start, play,
+      [](const Sandbox& sandbox) { ExpectMoneyAndStatisticsAgree(sandbox, GameCode::VideoPoker); });
 }
 
 TEST(Killed, DeletingAPlayerNeverPartsAnotherFromTheirFiles) {

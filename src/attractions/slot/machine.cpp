@@ -24,13 +24,11 @@ class Machine {
         pulledHandle_(services.LoadImage("slothan2")) {}
 
   [[noreturn]] void Play() {
-    cabinet_.Welcome();
-    while (true) {
-      cabinet_.KeepInCredit();
+    cabinet_.Run([this] {
       // What the player did while the machine was busy must not bet money.
       services_.input.ForgetKeysAndPresses();
       Obey(services_.input.WaitKeyOrClick());
-    }
+    });
   }
 
  private:
@@ -67,6 +65,7 @@ class Machine {
   }
 
   void SpinReels() {
+    cabinet_.StartGame();
     const int winCoins = WinCoins(reels_.Spin(luck_), cabinet_.coinsBet());
     if (winCoins >= kBigWin) {
       services_.clock.PauseTicks(kBlinkTicks);

@@ -24,13 +24,11 @@ class Machine {
       : services_(services), cabinet_(services, kCabinet), display_(services) {}
 
   [[noreturn]] void Play(const std::function<Deck()>& newDeck) {
-    cabinet_.Welcome();
     std::optional<MachineHand> showing;
-    while (true) {
-      cabinet_.KeepInCredit();
+    cabinet_.Run([&] {
       const Gesture gesture = AllurePlayer(services_, display_, showing, cabinet_.coinsBet() > 0);
       if (TakeBet(gesture)) showing = PlayHand(newDeck());
-    }
+    });
   }
 
  private:
@@ -49,6 +47,7 @@ class Machine {
   }
 
   MachineHand PlayHand(Deck deck) {
+    cabinet_.StartGame();
     MachineHand hand = Deal(deck);
     Draw(hand, ChooseHolds(), deck);
     Pay(hand);

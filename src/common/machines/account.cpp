@@ -19,7 +19,9 @@ bool Account::IsBroke() const {
 int Account::BuyIn(Money amount) {
   state_.AddToBankroll(-amount);
   boughtIn_ += amount;
-  return static_cast<int>(amount / coinValue_);
+  const int coins = static_cast<int>(amount / coinValue_);
+  credits_ += coins;
+  return coins;
 }
 
 void Account::BetCoin() {
@@ -31,6 +33,7 @@ void Account::TakeBackBet() { credits_ += std::exchange(coinsBet_, 0); }
 
 void Account::FinishGame() {
   coinsBet_ = 0;
+  inPlay_ = false;
   ++gamesPlayed_;
 }
 

@@ -15,9 +15,12 @@ class Account {
   int credits() const { return credits_; }
   int coinsBet() const { return coinsBet_; }
   int gamesPlayed() const { return gamesPlayed_; }
+  bool isInPlay() const { return inPlay_; }
   Money boughtIn() const { return boughtIn_; }
   // Credits cashed and jackpots.
   Money cashOutTotal() const { return cashOutTotal_; }
+  // What cashing out now would pay: the credits, and coins bet on a game that has not begun.
+  Money held() const { return coinValue_ * (credits_ + (inPlay_ ? 0 : coinsBet_)); }
 
   // As many whole coins as the bankroll covers, up to a limit, in dollars.
   Money LargestBuyIn(int coinLimit) const;
@@ -25,11 +28,13 @@ class Account {
   bool NeedsRebuy(int fullBet) const;
   bool IsBroke() const;
 
-  // Returns the coins bought, for the machine to count onto its meter.
+  // Returns the coins bought, which are credits at once, for the machine to count onto its meter.
   int BuyIn(Money amount);
-  void AddCredit() { ++credits_; }
+  void AddCredits(int coins) { credits_ += coins; }
   void BetCoin();
   void TakeBackBet();
+  // From here the bet is lost, even if the game is never finished.
+  void StartGame() { inPlay_ = true; }
   // The machine keeps the bet, whatever it has paid.
   void FinishGame();
   // Too large for the meter, it goes straight to the bankroll.
@@ -45,6 +50,7 @@ class Account {
   int credits_ = 0;
   int coinsBet_ = 0;
   int gamesPlayed_ = 0;
+  bool inPlay_ = false;
   Money boughtIn_ = 0;
   Money cashOutTotal_ = 0;
 };

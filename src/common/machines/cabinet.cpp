@@ -2,6 +2,8 @@
 
 #include "common/dialogs/amount_selector.h"
 #include "common/effects/effects.h"
+#include "common/saves/cut_short.h"
+#include "common/saves/visits.h"
 #include "common/text/layout.h"
 #include "common/text/money_text.h"
 
@@ -34,6 +36,19 @@ Cabinet::Cabinet(Services& services, const CabinetStyle& style)
   ShowMeters();
 }
 
+void Cabinet::Run(const std::function<void()>& turn) {
+  const auto cutShort = [this] { CutShort(); };
+  SaveIfCutShort([this] { Welcome(); }, cutShort);
+  while (true) {
+    SaveIfCutShort(
+        [&] {
+          KeepInCredit();
+          turn();
+        },
+        cutShort);
+  }
+}
+
 void Cabinet::Welcome() {
   if (!OfferBuyIn()) Leave();
 }
@@ -60,9 +75,14 @@ void Cabinet::BetMax() {
 }
 
 void Cabinet::CountUp(int coins) {
-  for (int coin = 0; coin < coins; ++coin) {
-    account_.AddCredit();
-    ShowCredits(account_.credits());
+  account_.AddCredits(coins);
+  ShowCountUp(coins, false);
+}
+
+void Cabinet::ShowCountUp(int coins, bool sounding) {
+  for (int shown = account_.credits() - coins + 1; shown <= account_.credits(); ++shown) {
+    if (sounding) PlayCreditSound(services_);
+    ShowCredits(shown);
     services_.clock.DelayLoop(style_.creditDelay);
   }
 }
@@ -70,6 +90,7 @@ void Cabinet::CountUp(int coins) {
 void Cabinet::FinishGame() {
   account_.FinishGame();
   ShowMeters();
+  KeepResultSoFar();
 }
 
 void Cabinet::CashOutAndLeave() {
@@ -86,10 +107,9 @@ bool Cabinet::OfferBuyIn() {
   const std::optional<Money> amount =
       BuyInAmountDialog(services_, account_.coinValue(), account_.LargestBuyIn(style_.buyInLimit));
   if (!amount) return false;
-  for (int coins = account_.BuyIn(*amount); coins > 0; --coins) {
-    PlayCreditSound(services_);
-    CountUp(1);
-  }
+  const int coins = account_.BuyIn(*amount);
+  if (account_.gamesPlayed() > 0) KeepResultSoFar();
+  ShowCountUp(coins, true);
   services_.sound.EndSoundLoop();
   return true;
 }
@@ -101,13 +121,30 @@ void Cabinet::ShowMeters() {
   style_.betMeter.Show(services_.screen, coinsBet());
 }
 
+GameResult Cabinet::ResultSoFar() const {
+  return {.startTime = startTime_,
+          .buyIn = account_.boughtIn(),
+          .cashOut = account_.cashOutTotal() + account_.held(),
+          .gameCode = style_.gameCode};
+}
+
+void Cabinet::KeepResultSoFar() {
+  KeepResult(services_.files, ResultSoFar(), services_.state.bankroll + account_.held());
+}
+
+void Cabinet::CutShort() {
+  if (hasLeft_) return;
+  const bool hasPlayed = account_.gamesPlayed() > 0 || account_.isInPlay();
+  if (!account_.isInPlay()) account_.TakeBackBet();
+  account_.CashOut();
+  if (!hasPlayed) return;
+  SettleResult(services_.files, ResultSoFar(),
+               VisitLength(ResultSoFar(), services_.clock.timeOfDay()), services_.state.bankroll);
+}
+
 void Cabinet::Leave() {
-  if (account_.gamesPlayed() > 0) {
-    WriteGameResult(services_.files, {.startTime = startTime_,
-                                      .buyIn = account_.boughtIn(),
-                                      .cashOut = account_.cashOutTotal(),
-                                      .gameCode = style_.gameCode});
-  }
+  if (account_.gamesPlayed() > 0) KeepResultSoFar();
+  hasLeft_ = true;
   services_.HandOver("casino");
 }
 

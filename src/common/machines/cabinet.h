@@ -2,6 +2,8 @@
 // and cashes out.
 #pragma once
 
+#include <functional>
+
 #include "common/machines/account.h"
 #include "common/machines/coin_tray.h"
 #include "common/machines/fittings.h"
@@ -35,23 +37,33 @@ class Cabinet {
   // Asks for the credits of a whole bet, even when part of it has been made.
   bool canBetMax() const { return !isFullyBet() && account_.credits() >= style_.fullBet; }
 
-  // The first offer of credits. A player who declines it goes back to the casino.
-  void Welcome();
-  // Before every wait for a bet: offers more credits when they run low, and sends a player with
-  // nothing to play back to the casino.
-  void KeepInCredit();
+  // Makes the first offer of credits, and then runs `turn` until the player leaves: before each
+  // turn it offers more credits when they run low, and sends a player with nothing to play back to
+  // the casino. A run cut short ends as cashing out would, except that a game in play loses its
+  // bet, and the visit is settled at once.
+  [[noreturn]] void Run(const std::function<void()>& turn);
 
   void BetOne();
   void BetMax();
+  // Pays the credits at once, and counts them onto the meter.
   void CountUp(int coins);
   void WinJackpot(Money prize) { account_.WinJackpot(prize); }
+  void StartGame() { account_.StartGame(); }
+  // Keeps what the player holds on disc, so that a run that stops loses at most the next game.
   void FinishGame();
 
   // Coins that were bet and not played are paid too.
   [[noreturn]] void CashOutAndLeave();
 
  private:
+  // A player who declines the first offer goes back to the casino.
+  void Welcome();
+  void KeepInCredit();
   bool OfferBuyIn();
+  void ShowCountUp(int coins, bool sounding);
+  GameResult ResultSoFar() const;
+  void KeepResultSoFar();
+  void CutShort();
   void ShowCredits(int credits);
   void ShowMeters();
   [[noreturn]] void Leave();
@@ -62,6 +74,7 @@ class Cabinet {
   // Loaded at once, so that a missing picture is found before any money goes in.
   CoinTray tray_;
   TimeOfDay startTime_;
+  bool hasLeft_ = false;
 };
 
 }  // namespace krav

@@ -1,5 +1,9 @@
 #include "tables/engine/ring_table.h"
 
+#include <utility>
+
+#include "common/saves/cut_short.h"
+#include "common/saves/visits.h"
 #include "common/table/cash.h"
 #include "common/table/dealers.h"
 #include "common/text/money_text.h"
@@ -34,12 +38,24 @@ class Visit {
       game_.PlayHand(game_.Shuffle());
       table_.humanIsLoose = table_.humanRaisesOften(table_.seatCount);
       ++table_.handsPlayed;
+      KeepWhatIsHeld();
 
       choice = BetweenHandsMenu();
       // Without any chips, the next hand begins with a full buy-in anyway.
-      if (choice == MenuChoice::BuyChips && humansStack() > 0) BuyChips(kSmallestPurchase);
+      if (choice == MenuChoice::BuyChips && humansStack() > 0 && BuyChips(kSmallestPurchase)) {
+        KeepWhatIsHeld();
+      }
     }
     if (table_.handsPlayed > 0) CashIn();
+  }
+
+  // Ends the visit as "Cash in" would, without a word: chips in a hand in play are lost as by a
+  // fold, and the visit is settled at once, since the casino will not see it.
+  void CutShort() {
+    if (result_.buyIn == 0) return;
+    TakeChipsHome();
+    SettleResult(services_.files, result_, VisitLength(result_, services_.clock.timeOfDay()),
+                 services_.state.bankroll);
   }
 
  private:
@@ -115,11 +131,21 @@ class Visit {
     return static_cast<MenuChoice>(view_.TableMenuBar(labels));
   }
 
+  // On disc before the next hand, so that a run that stops loses at most that hand.
+  void KeepWhatIsHeld() {
+    result_.cashOut = humansStack();
+    KeepResult(services_.files, result_, services_.state.bankroll + humansStack());
+  }
+
+  void TakeChipsHome() {
+    result_.cashOut = std::exchange(humansStack(), 0);
+    services_.state.AddToBankroll(result_.cashOut);
+  }
+
   void CashIn() {
     view_.DealerSaysGoodbye();
-    result_.cashOut = humansStack();
-    services_.state.AddToBankroll(result_.cashOut);
-    WriteGameResult(services_.files, result_);
+    TakeChipsHome();
+    KeepResult(services_.files, result_, services_.state.bankroll);
   }
 
   Services& services_;
@@ -138,7 +164,8 @@ bool NeedsRebuy(Money stack, Money stakeUnit) {
 
 void PlayRingTable(Services& services, Game& game, const RingRules& rules) {
   if (game.table().stakeUnit <= 0) throw FatalError("No stakes have been set for this table");
-  Visit(services, game, rules).Play();
+  Visit visit(services, game, rules);
+  SaveIfCutShort([&] { visit.Play(); }, [&] { visit.CutShort(); });
   services.HandOver("casino");
 }
 

@@ -1,0 +1,58 @@
+#include "common/saves/visits.h"
+
+#include <algorithm>
+
+#include "common/saves/lifetime.h"
+#include "common/saves/trip.h"
+
+namespace krav {
+namespace {
+
+constexpr int kMinutesInADay = 24 * 60;
+constexpr double kSatelliteHours = 1.0;
+// Whenever the player leaves the championship.
+constexpr double kChampionshipOver = 9.0;
+
+}  // namespace
+
+PlayTime PlayLength(TimeOfDay start, TimeOfDay now) {
+  const int difference = 60 * (now.hour - start.hour) + now.minute - start.minute;
+  const int minutes = (difference + kMinutesInADay) % kMinutesInADay;
+  return {minutes / 60, minutes % 60};
+}
+
+PlayTime VisitLength(const GameResult& result, TimeOfDay now) {
+  return IsTournament(result.gameCode) ? PlayTime{} : PlayLength(result.startTime, now);
+}
+
+double TripHoursAfter(double tripHours, GameCode game, PlayTime length) {
+  if (game == GameCode::Championship) return kChampionshipOver;
+  return tripHours + (game == GameCode::Satellite ? kSatelliteHours : length.inHours());
+}
+
+void KeepResult(Files& files, const GameResult& result, Money bankroll) {
+  files.Together([&] {
+    WriteGameResult(files, result);
+    WriteSavedBankroll(
+        files, static_cast<std::int32_t>(std::clamp<Money>(bankroll, INT32_MIN, INT32_MAX)));
+  });
+}
+
+double SettleResult(Files& files, const GameResult& result, PlayTime length,
+                    std::int32_t bankroll) {
+  double tripHours = ReadTripHours(files);
+  const double timeOrEntries = IsTournament(result.gameCode) ? 1 : length.inHours();
+  files.Together([&] {
+    DeleteWorkFile(files);
+    WriteSavedBankroll(files, bankroll);
+    if (timeOrEntries == 0 && result.won() == 0) return;
+    if (timeOrEntries > 0) {
+      tripHours = TripHoursAfter(tripHours, result.gameCode, length);
+      WriteTripHours(files, tripHours);
+    }
+    AddToLifetimeTotals(files, result.gameCode, timeOrEntries, result.won());
+  });
+  return tripHours;
+}
+
+}  // namespace krav
