@@ -63,6 +63,15 @@ void Fly(const RealGame& game) {
   });
 }
 
+// From the first run to the landing.
+void StartATrip(const RealGame& game) {
+  PassTheTitle(game);
+  Register(game);
+  SelectAda(game);
+  game.Choose("Good luck!");
+  Fly(game);
+}
+
 void Use(const RealGame& game, Hotspot hotspot) {
   AwaitTheHotel(game);
   game.Click(hotspot.at, kSceneScreen);
@@ -97,11 +106,7 @@ TEST(ShortTrip, TheMoneyFromAHandOfHoldemIsThereInTheNextRun) {
   const Sandbox sandbox;
 
   RealGame game(sandbox);
-  PassTheTitle(game);
-  Register(game);
-  SelectAda(game);
-  game.Choose("Good luck!");
-  Fly(game);
+  StartATrip(game);
   Use(game, hotspot::kCheckIn);
   SitDownAtHoldem(game);
   while (!CheckOrCall(game)) continue;
@@ -130,11 +135,7 @@ TEST(ShortTrip, AClickInTheBordersBesideThePictureDoesNothing) {
   const Sandbox sandbox;
 
   RealGame game(sandbox);
-  PassTheTitle(game);
-  Register(game);
-  SelectAda(game);
-  game.Choose("Good luck!");
-  Fly(game);
+  StartATrip(game);
   AwaitTheHotel(game);
 
   const auto clickBorders = [&](Size window, auto&& besides) {
