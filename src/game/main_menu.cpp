@@ -60,7 +60,12 @@ void RunMainMenu(Services& services) {
     const std::vector<Item> items = ItemsOnOffer(services);
     Menu menu = {.title = "VERSION 1.0i"};
     for (const Item& item : items) menu.items.emplace_back(item.label);
-    items[MainMenu(services, menu)].action(services);
+    // The tune may end by itself, and then the menu must no longer offer to turn it off.
+    const bool musicOffered = services.state.musicPlaying;
+    const auto tuneEnded = [&] { return !services.state.musicPlaying; };
+    const std::optional<int> choice =
+        MainMenuUntil(services, menu, musicOffered ? tuneEnded : std::function<bool()>());
+    if (choice) items[*choice].action(services);
   }
 }
 

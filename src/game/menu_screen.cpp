@@ -1,7 +1,5 @@
 #include "game/menu_screen.h"
 
-#include <optional>
-
 #include "common/dialogs/button_column.h"
 #include "common/text/layout.h"
 
@@ -12,6 +10,8 @@ constexpr Rect kFooter = {0, 300, 639, 349};
 constexpr Ink kSmallPrint = {Colour::LightGrey, kNavy};
 constexpr int kWarningRow = 20;
 constexpr Rect kWarningPlaque = {44, 142, 595, 185};
+// How often a menu whose items may cease to hold looks at them again.
+constexpr int kLookAgainTicks = 9;
 
 void UseMenuPalette(Screen& screen) {
   screen.ResetPalette({{kNavy, Shade::Navy}, {kCream, Shade::Cream}});
@@ -49,6 +49,11 @@ void LeaveMenus(Services& services) {
 }
 
 int MainMenu(Services& services, const Menu& menu) {
+  return *MainMenuUntil(services, menu, nullptr);
+}
+
+std::optional<int> MainMenuUntil(Services& services, const Menu& menu,
+                                 const std::function<bool()>& outdated) {
   DrawBackdrop(services);
   const std::vector<Rect> buttons = DrawButtonColumn(services.screen, menu.title, menu.items);
   if (!menu.warning.empty()) DrawPlaque(services.screen, kWarningPlaque);
@@ -59,12 +64,17 @@ int MainMenu(Services& services, const Menu& menu) {
 
   std::optional<int> choice;
   while (!choice) {
-    const Gesture gesture = services.input.WaitKeyOrClick();
-    choice = gesture.key != Key::None
-                 ? ItemForKey(gesture.key, static_cast<int>(buttons.size()))
+    const std::optional<Gesture> gesture =
+        outdated ? services.input.Idle(Ticks(kLookAgainTicks)) : services.input.WaitKeyOrClick();
+    if (!gesture) {
+      if (outdated()) return std::nullopt;
+      continue;
+    }
+    choice = gesture->key != Key::None
+                 ? ItemForKey(gesture->key, static_cast<int>(buttons.size()))
                  : PressColumnButton(services, buttons, services.input.LastPressPosition());
   }
-  return *choice;
+  return choice;
 }
 
 }  // namespace krav::game

@@ -1,6 +1,8 @@
 // The screen that all the menus share: the logo above, the footer below, and a column of buttons.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +35,9 @@ struct Menu {
 
 // Returns the index of the item chosen by a click, by its number, or by Esc for the last.
 int MainMenu(Services& services, const Menu& menu);
+// The same, but it gives up, choosing nothing, as soon as `outdated` says that an item it shows is
+// no longer true.
+std::optional<int> MainMenuUntil(Services& services, const Menu& menu,
+                                 const std::function<bool()>& outdated);
 
 }  // namespace krav::game

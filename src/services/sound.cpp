@@ -158,9 +158,13 @@ Duration Sound::Advance() {
 
 Duration Sound::AdvanceMusic(Duration now) {
   if (MusicStillPlaying() && !WantsMusic()) StopMusic();
-  if (!MusicStillPlaying()) return kNever;
+  if (!MusicStillPlaying()) {
+    // A tune that has come to its end is no longer playing, and nobody can turn it off.
+    state_.musicPlaying = false;
+    return kNever;
+  }
   ApplyMusicVolume(now);
-  return now < std::max(fade_.end, duck_.end) ? now + kFadeStep : kNever;
+  return now < std::max(fade_.end, duck_.end) ? now + kFadeStep : musicEnd_;
 }
 
 void Sound::ApplyMusicVolume(Duration now) {

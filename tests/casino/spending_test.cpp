@@ -40,7 +40,6 @@ TEST_F(Spending, EveryBookThatIsBoughtCanBeReadInTheRoom) {
     ASSERT_EQ(game->program(), "books");
     EXPECT_EQ(game->state().bookNumber, book.bookNumber);
     game->Click({});
-    trip->DismissSummary();
   }
   EXPECT_EQ(bankroll(), 0);
 }
@@ -75,7 +74,6 @@ TEST_F(Spending, EveryShowNeedsANewTicket) {
   EXPECT_EQ(game->program(), "revue");
   EXPECT_EQ(sandbox.Read("player1.br"), BankrollBytes(175));
   game->Click({});
-  trip->DismissSummary();
   trip->Use(kShowDoor);
   EXPECT_TRUE(game->saw("You need a ticket"));
 }

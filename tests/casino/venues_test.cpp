@@ -41,7 +41,6 @@ TEST_F(Venues, EachHandsOverWithItsStakeAfterSavingAndIsComeBackTo) {
     EXPECT_EQ(game->state().stakeUnit, c.stake);
     EXPECT_EQ(TripFiles(sandbox), "gam br ltr");
     game->Click({});
-    trip->DismissSummary();
     EXPECT_EQ(location(), c.venue.location);
   }
   EXPECT_EQ(game->state().bookNumber, 12);

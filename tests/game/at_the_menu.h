@@ -15,9 +15,9 @@ class AtTheMenu : public testing::Test {
   void Register(const std::vector<PlayerRecord>& players) { WritePlayers(files, players); }
 
   // Runs to the first wait after the title.
-  Playthrough& Start(ScriptMachine machine = {}) {
+  Playthrough& Start(ScriptMachine machine = {}, std::vector<std::string> opening = {}) {
     game_.reset();
-    return game_.emplace(sandbox, RunOptions{.machine = machine});
+    return game_.emplace(sandbox, RunOptions{.machine = machine}, std::move(opening));
   }
 
   Sandbox sandbox;

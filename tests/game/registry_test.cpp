@@ -76,7 +76,8 @@ TEST_F(Registry, WithoutASoundBoardThereIsNoVoiceAndNoMusic) {
 
 TEST_F(Registry, AnEditChangesOnePlayerAndOnlyOnOk) {
   Register({{"Ann", "Lee"}, {"Bob", "Ray"}});
-  Playthrough& game = Start();
+  // Cut short, the title's tune plays on under the menus.
+  Playthrough& game = Start({}, {"after 1 rclick 0 0"});
   for (const char* button : {"CANCEL", "OK"}) {
     EXPECT_EQ(ReadPlayerRecord(files, 2).firstName, "Bob");
     game.ClickText("Edit Player");

@@ -43,6 +43,21 @@ TEST_F(Starting, TheTitleStaysForItsMusicOrElseForAMomentUnlessItIsSkipped) {
   EXPECT_EQ(secondsToMenu(true, {"after 1 rclick 0 0"}), 0);
 }
 
+TEST_F(Starting, TheMenuOffersToTurnOffOnlyMusicThatPlays) {
+  Register({{"Ann", "Lee"}});
+  // Heard out, the title's tune is over by the time the menu shows.
+  EXPECT_TRUE(Start().saw("Turn Music On "));
+
+  // Cut short, it goes on under the menu until it ends by itself.
+  Playthrough& game = Start({}, {"after 1 rclick 0 0"});
+  EXPECT_TRUE(game.saw("Turn Music Off"));
+  game.Command("ticks " + std::to_string(std::chrono::minutes(5) / Ticks(1)));
+  EXPECT_TRUE(game.saw("Turn Music On "));
+  game.ClickText("Turn Music On");
+  EXPECT_TRUE(game.saw("Turn Music Off"));
+  EXPECT_TRUE(game.state().musicPlaying);
+}
+
 // The casino settles it once the trip resumes; a player with no trip has no use for it.
 TEST_F(Starting, KeepsTheResultOfAnInterruptedRunForTheTrip) {
   Register({{"Ann", "Lee"}});

@@ -66,9 +66,21 @@ TEST_F(HoldemVisit, APressOnTheFeltShowsThePotAndIsNoChoice) {
   EXPECT_FALSE(game.saw("$O")) << "there is no pot during the buy-in";
   Press(game, {kOk});
   while (!game.saw("Fold") || !game.saw("to you")) game.Click({10, 10});
+  const Clock& clock = game.services().clock;
+  Duration before = clock.Now();
   game.Click({320, 150});
   ASSERT_EQ(game.happenings().size(), 1);
   EXPECT_EQ(game.happenings().front().name, "$O");
+
+  // A click leaves it in sight for a few seconds, and the next click sends it away sooner.
+  EXPECT_GE(clock.Now() - before, std::chrono::seconds(2));
+  before = clock.Now();
+  game.Command("after 9 click 10 10");
+  game.Click({320, 150});
+  EXPECT_GE(clock.Now() - before, Ticks(9));
+  EXPECT_LT(clock.Now() - before, Ticks(12));
+  EXPECT_TRUE(game.saw("$O"));
+  EXPECT_FALSE(game.saw("Fold")) << "the choice is still to be made";
 }
 
 TEST_F(HoldemVisit, TheDealerIsRelievedAfterTwentyHands) {

@@ -56,8 +56,12 @@ void TryEveryGame(Gambler& ada) {
   PlayVideoPoker(ada, 30min);
   ada.CollectResult(GameCode::VideoPoker);
   PlayTheSlots(ada);
+  // A table that is closed has nothing for the cashier to sum up: the player is back among the
+  // tables, and the lifetime totals show no blackjack.
   ada.Use(kBlackjack, {"$5 Minimum", "Click to go back"});
-  ada.CollectResult(GameCode::Blackjack);
+  EXPECT_EQ(ada.game().program(), "casino");
+  EXPECT_EQ(ada.game().state().location, Location::Blackjack);
+  EXPECT_FALSE(ada.game().saw("Cash out : "));
 }
 
 void SeeTheSights(Gambler& ada) {

@@ -62,12 +62,28 @@ bool DesktopWindow::Find(std::string_view title) {
 // Taken from the desktop, which is still there should the window have gone.
 std::vector<std::uint32_t> DesktopWindow::Pixels() const {
   Display* display = x_->display.get();
-  XImage* image = XGetImage(display, XDefaultRootWindow(display), area_.left, area_.top,
-                            area_.width(), area_.height(), AllPlanes, ZPixmap);
+  const Rect shown = picture();
+  XImage* image = XGetImage(display, XDefaultRootWindow(display), shown.left, shown.top,
+                            shown.width(), shown.height(), AllPlanes, ZPixmap);
   const auto* first = reinterpret_cast<const std::uint32_t*>(image->data);
   std::vector<std::uint32_t> pixels(first, first + image->width * image->height);
   XDestroyImage(image);
   return pixels;
+}
+
+void DesktopWindow::Resize(Size size) {
+  Display* display = x_->display.get();
+  // From the corner of the desktop, so that all of it stays in sight.
+  XMoveResizeWindow(display, x_->window, 0, 0, size.width, size.height);
+  XSync(display, False);
+  XWindowAttributes it{};
+  if (!Eventually([&] {
+        XGetWindowAttributes(display, x_->window, &it);
+        return it.x == 0 && it.y == 0 && Size{it.width, it.height} == size;
+      })) {
+    throw std::runtime_error("The window keeps its size");
+  }
+  area_ = Rect::At({}, size);
 }
 
 void DesktopWindow::AskToClose() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/scaler.h"
 
 namespace krav {
 
@@ -17,10 +18,13 @@ class DesktopWindow {
   explicit DesktopWindow(std::string_view title);
   ~DesktopWindow();
 
-  // On the desktop.
+  // On the desktop: the whole window, and the 4:3 picture between its borders.
   Rect area() const { return area_; }
-  // Row by row, as 0xRRGGBB.
+  Rect picture() const { return FourByThree(area_.size()) + area_.topLeft(); }
+  // Of the picture, row by row, as 0xRRGGBB.
   std::vector<std::uint32_t> Pixels() const;
+  // As a user does by dragging it to the desktop's corner and then dragging its own.
+  void Resize(Size size);
   // As a window manager does when the close button is pressed.
   void AskToClose() const;
 

@@ -11,7 +11,8 @@ namespace krav {
 
 class Glance {
  public:
-  explicit Glance(const DesktopWindow& window) : area_(window.area()), pixels_(window.Pixels()) {}
+  explicit Glance(const DesktopWindow& window)
+      : area_(window.picture()), pixels_(window.Pixels()) {}
 
   // The middle of the text on the desktop. It may be in either screen mode and any two colours.
   std::optional<Point> Find(std::string_view text) const;

@@ -47,7 +47,7 @@ void RealGame::Choose(std::string_view label) const { Click(*AwaitText(label).Fi
 void RealGame::Click(Point onDesktop) const { Xdotool(MoveTo(onDesktop) + " click 1"); }
 
 void RealGame::Click(Point at, Size screen) const {
-  Click(window_.area().topLeft() + Stretched(at, screen, window_.area().size()));
+  Click(window_.picture().topLeft() + Stretched(at, screen, window_.picture().size()));
 }
 
 void RealGame::RightClick() const { Xdotool("click 3"); }

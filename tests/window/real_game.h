@@ -19,6 +19,10 @@ class RealGame {
   explicit RealGame(const Sandbox& sandbox);
 
   Glance Look() const { return Glance(window_); }
+  // On the desktop: the window, and the picture between its borders.
+  Rect area() const { return window_.area(); }
+  Rect picture() const { return window_.picture(); }
+  void Resize(Size size) { window_.Resize(size); }
   // Looks again and again until `done`, which may also act on what it sees.
   Glance Await(std::string_view what, const std::function<bool(const Glance&)>& done) const;
   Glance AwaitText(std::string_view text) const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/saves/trip.h"
+#include "common/scenes/scene.h"
 #include "common/text/money_text.h"
 #include "support/hub_trip.h"
 #include "support/selector.h"
@@ -62,6 +63,15 @@ void Fly(const RealGame& game) {
   });
 }
 
+// From the first run to the landing.
+void StartATrip(const RealGame& game) {
+  PassTheTitle(game);
+  Register(game);
+  SelectAda(game);
+  game.Choose("Good luck!");
+  Fly(game);
+}
+
 void Use(const RealGame& game, Hotspot hotspot) {
   AwaitTheHotel(game);
   game.Click(hotspot.at, kSceneScreen);
@@ -96,11 +106,7 @@ TEST(ShortTrip, TheMoneyFromAHandOfHoldemIsThereInTheNextRun) {
   const Sandbox sandbox;
 
   RealGame game(sandbox);
-  PassTheTitle(game);
-  Register(game);
-  SelectAda(game);
-  game.Choose("Good luck!");
-  Fly(game);
+  StartATrip(game);
   Use(game, hotspot::kCheckIn);
   SitDownAtHoldem(game);
   while (!CheckOrCall(game)) continue;
@@ -119,6 +125,43 @@ TEST(ShortTrip, TheMoneyFromAHandOfHoldemIsThereInTheNextRun) {
   nextRun.Click(kPocket, kSceneScreen);
   EXPECT_TRUE(nextRun.AwaitText("Your bankroll: ").Find("Your bankroll: " + money + " "));
   EXPECT_EQ(nextRun.Close(), 0);
+}
+
+// The borders of a window that is not 4:3 are no part of the game, whichever way it is stretched: a
+// click there must not walk out of the room as one on the picture's edge beside it would, and a
+// right click there must not ask to call it a day.
+TEST(ShortTrip, AClickInTheBordersBesideThePictureDoesNothing) {
+  const VirtualDisplay display;
+  const Sandbox sandbox;
+
+  RealGame game(sandbox);
+  StartATrip(game);
+  AwaitTheHotel(game);
+
+  const auto clickBorders = [&](Size window, auto&& besides) {
+    game.Resize(window);
+    const Rect all = game.area();
+    const Rect shown = game.picture();
+    const Point floor =
+        shown.topLeft() + Stretched({kSceneCorner.x, kBareFloor.y}, kSceneScreen, shown.size());
+    for (const Point border : besides(all, shown, floor)) {
+      game.Click(border);
+      game.RightClick();
+    }
+  };
+  clickBorders({1600, 960}, [](Rect all, Rect shown, Point floor) {
+    return std::vector<Point>{{(all.left + shown.left) / 2, floor.y},
+                              {(shown.right + all.right) / 2, floor.y}};
+  });
+  clickBorders({1200, 1200}, [](Rect all, Rect shown, Point floor) {
+    return std::vector<Point>{{floor.x, (all.top + shown.top) / 2},
+                              {floor.x, (shown.bottom + all.bottom) / 2}};
+  });
+
+  // Had any of them walked or asked, the figure would not be there to be clicked.
+  game.Click(kPocket, kSceneScreen);
+  EXPECT_TRUE(game.AwaitText("Your bankroll: ").Find("Your bankroll: $5,OOO "));
+  EXPECT_EQ(game.Close(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Stands in for the blackjack table, which is not part of this game: the table is closed.
 
 #include "common/effects/wipes.h"
-#include "common/saves/game_result.h"
 #include "common/scenes/captions.h"
 #include "common/scenes/scene.h"
 #include "common/text/money_text.h"
@@ -26,9 +25,8 @@ void Run(Services& services) {
   services.ProgramStartup();
   ShowClosedTable(services);
   ClosingBoxWipe(services);
-  // No time was played, however long the player stood there.
-  WriteGameResult(services.files,
-                  {.startTime = services.clock.timeOfDay(), .gameCode = GameCode::Blackjack});
+  // Nothing was played, so there is no result for the cashier to sum up and no time to count,
+  // however long the player stood there.
   services.HandOver("casino");
 }
 

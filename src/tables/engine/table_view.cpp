@@ -29,6 +29,10 @@ constexpr int kMenuBarY = 220;
 constexpr int kSelectorY = 170;
 // A press here asks for the size of the pot.
 constexpr Rect kTableCentre = {230, 80, 445, 205};
+// A click on the felt leaves the pot in sight this long, unless the player clicks again sooner. A
+// press held longer than a moment shows it only while it is held.
+constexpr int kPotShownTicks = 54;
+constexpr int kPotHeldTicks = 6;
 
 }  // namespace
 
@@ -207,7 +211,13 @@ void TableView::ShowPotPopup() {
   const Point down = {0, style_.potPopupY};
   DrawBlankPlate(screen, Rect{271, 0, 371, 19} + down, Rect{276, 6, 376, 24} + down);
   TextAround(screen, FormatMoney(table_.potAtRoundStart), Point{320, 4} + down, kPlateInk);
-  while (services_.input.MouseButtonsDown().left != 0) continue;
+
+  Input& input = services_.input;
+  const Duration pressed = services_.clock.Now();
+  while (input.MouseButtonsDown().left != 0) continue;
+  if (services_.clock.Now() - pressed < Ticks(kPotHeldTicks)) {
+    input.PauseOrInput(Ticks(kPotShownTicks));
+  }
 }
 
 }  // namespace krav
