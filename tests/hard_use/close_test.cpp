@@ -151,7 +151,8 @@ TEST(ClosedWindow, InTheCasinosSummaryKeepsTheCashIn) {
       {{"holdem", GameCode::Holdem, 10}, atTheTable},
       {{"video", GameCode::VideoPoker, 5}, atTheMachine},
   };
-  for (const auto& [place, visit] : kVisits) {
+  for (const auto& [place, play] : kVisits) {
+    const Visit& visit = play;
     SCOPED_TRACE(place.program);
     const Sandbox sandbox;
     const Money won = CloseDuring(sandbox, place, [&](Playthrough& game) {
