@@ -126,5 +126,45 @@ TEST(ClosedWindow, AtTheSlotMachineLosesOnlyTheBetOfASpinningReel) {
   }
 }
 
+// Once the player has cashed in, the casino shows the visit, and a close there keeps all of it.
+TEST(ClosedWindow, InTheCasinosSummaryKeepsTheCashIn) {
+  const auto atTheTable = [](Playthrough& game) {
+    PokerBot bot(game, Calls);
+    for (int hand = 0; hand < 3; ++hand) bot.PlayHand();
+    const Money won = WonSoFar(game);
+    bot.Choose("Cash in");
+    return won;
+  };
+  const auto atTheMachine = [](Playthrough& game) {
+    const auto push = [&](video::Button button) { game.Click(button.face().centre()); };
+    selector::Press(game, {selector::kOk});
+    for (int hand = 0; hand < 2; ++hand) {
+      push(video::kBetMaxButton);
+      push(video::kDealDrawButton);
+      game.Command("ticks 720");  // long enough to count
+    }
+    const Money won = WonSoFar(game);
+    push(video::kCashOutButton);
+    return won;
+  };
+  const std::pair<Place, Visit> kVisits[] = {
+      {{"holdem", GameCode::Holdem, 10}, atTheTable},
+      {{"video", GameCode::VideoPoker, 5}, atTheMachine},
+  };
+  for (const auto& [place, play] : kVisits) {
+    const Visit& visit = play;
+    SCOPED_TRACE(place.program);
+    const Sandbox sandbox;
+    const Money won = CloseDuring(sandbox, place, [&](Playthrough& game) {
+      const Money before = visit(game);
+      EXPECT_TRUE(game.saw("Cash out : "));
+      return before;
+    });
+    EXPECT_NE(won, 0);
+    EXPECT_EQ(NextStartsBankroll(sandbox, place.game), kSavedBankroll + won);
+    EXPECT_EQ(ReadLifetimeTotals(sandbox.files())[place.game].wonLost, won);
+  }
+}
+
 }  // namespace
 }  // namespace krav

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "attractions/slot/layout.h"
 #include "attractions/video/layout.h"
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
@@ -38,19 +39,25 @@ void KillAgainAndAgain(const Step& prepare,
     prepare(sandbox);
     const pid_t child = fork();
     if (child == 0) {
-      const auto game = start(sandbox);
-      raise(SIGSTOP);
-      play(*game);
+      // A game that goes wrong must not go on to run the other tests.
+      try {
+        const auto game = start(sandbox);
+        raise(SIGSTOP);
+        play(*game);
+      } catch (...) {
+        _exit(1);
+      }
       _exit(0);
     }
-    waitpid(child, nullptr, WUNTRACED);
+    int status = 0;
+    waitpid(child, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the game did not get going";
     const auto begun = Stopwatch::now();
     kill(child, SIGCONT);
     if (length) {
       std::this_thread::sleep_for(*length * chance.Random());
       kill(child, SIGKILL);
     }
-    int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL);
     length = length.value_or(Stopwatch::now() - begun);
@@ -123,16 +130,17 @@ TEST(Killed, TheSatellitesSeatIsPaidExactlyOnce) {
   });
 }
 
-// However the visit was cut short, the next start has the money that the statistics say, and the
-// trip clock has grown by the hours that they say.
-void ExpectMoneyAndStatisticsAgree(const Sandbox& sandbox, GameCode game) {
+// However the visit was cut short, the next start has the money that the statistics say, from the
+// bankroll `before` the visit, and the trip clock has grown by the hours that they say.
+void ExpectMoneyAndStatisticsAgree(const Sandbox& sandbox, GameCode game,
+                                   Money before = kSavedBankroll) {
   const auto next = Resume(sandbox);
   EXPECT_EQ(next->complaints(), "");
   if (next->saw("Cash out")) HubTrip(*next).DismissSummary();
   EXPECT_FALSE(sandbox.has("tempfile"));
   const GameTotal total = ReadLifetimeTotals(sandbox.files())[game];
-  EXPECT_EQ(next->state().bankroll, kSavedBankroll + total.wonLost);
-  EXPECT_EQ(ReadSavedBankroll(sandbox.files()), kSavedBankroll + total.wonLost);
+  EXPECT_EQ(next->state().bankroll, before + total.wonLost);
+  EXPECT_EQ(ReadSavedBankroll(sandbox.files()), before + total.wonLost);
   EXPECT_DOUBLE_EQ(ReadTripHours(sandbox.files()), 2.5 + total.timeOrEntries);
 }
 
@@ -162,28 +170,79 @@ TEST(Killed, AtATableNeverMakesMoneyOrLosesItsStatistics) {
   }
 }
 
+// A machine's buttons, as the player pushes them.
+struct Machine {
+  std::string program;
+  GameCode game;
+  Money coin;
+  std::vector<Point> playOnce;
+  Point cashOut;
+};
+
+// From the buy-in, through the plays, the cash-out and the casino's summary, to the hotel. The
+// plays are spread over more than a minute, so that the visit counts in the statistics.
 TEST(Killed, AtAMachineNeverMakesMoneyOrLosesItsStatistics) {
-  using namespace video;
-  const auto push = [](Playthrough& machine, Button button) {
-    machine.Click(button.face().centre());
+  const Machine kMachines[] = {
+      {"video",
+       GameCode::VideoPoker,
+       5,
+       {video::kBetMaxButton.face().centre(), video::kDealDrawButton.face().centre()},
+       video::kCashOutButton.face().centre()},
+      {"slot",
+       GameCode::Slots,
+       25,
+       {slot::kPlayThreeButton.zone.centre()},
+       slot::kCashButton.zone.centre()},
   };
-  const auto start = [](const Sandbox& sandbox) {
-    auto machine = std::make_unique<Playthrough>(
-        sandbox, RunOptions{.start = "video", .bankroll = kSavedBankroll, .stake = 5});
-    selector::Press(*machine, {selector::kOk});
-    return machine;
+  for (const Machine& machine : kMachines) {
+    SCOPED_TRACE(machine.program);
+    const auto start = [&](const Sandbox& sandbox) {
+      auto game = std::make_unique<Playthrough>(
+          sandbox,
+          RunOptions{.start = machine.program, .bankroll = kSavedBankroll, .stake = machine.coin});
+      selector::Press(*game, {selector::kOk});
+      return game;
+    };
+    const auto play = [&](Playthrough& game) {
+      for (int round = 0; round < 4; ++round) {
+        for (const Point button : machine.playOnce) game.Click(button);
+        game.Command("ticks 360");
+      }
+      game.Click(machine.cashOut);
+      HubTrip(game).DismissSummary();
+    };
+    KillAgainAndAgain(
+        [](const Sandbox&) {}, start, play,
+        [&](const Sandbox& sandbox) { ExpectMoneyAndStatisticsAgree(sandbox, machine.game); });
+  }
+}
+
+// A run that stopped at a game left its result, and the saved bankroll that already holds its
+// cash-out. However often the next runs stop while the casino settles the visit, shows it and the
+// player walks on, the visit is counted once and its money is never paid again.
+TEST(Killed, InTheHotelASettledVisitIsCountedOnce) {
+  const GameResult kVisits[] = {
+      {{14, 0, 0}, 1'000, 1'650, GameCode::Holdem},
+      {{14, 0, 0}, 500, 125, GameCode::Slots},
   };
-  const auto play = [&](Playthrough& machine) {
-    for (int hand = 0; hand < 4; ++hand) {
-      push(machine, kBetMaxButton);
-      push(machine, kDealDrawButton);
-    }
-    push(machine, kCashOutButton);
-    HubTrip(machine).DismissSummary();
-  };
-  KillAgainAndAgain(
-      [](const Sandbox&) {}, start, play,
-      [](const Sandbox& sandbox) { ExpectMoneyAndStatisticsAgree(sandbox, GameCode::VideoPoker); });
+  for (const GameResult& visit : kVisits) {
+    SCOPED_TRACE(static_cast<int>(visit.gameCode));
+    const auto prepare = [&](const Sandbox& sandbox) { WriteGameResult(sandbox.files(), visit); };
+    const auto start = [](const Sandbox& sandbox) {
+      return std::make_unique<Playthrough>(sandbox, RunOptions{});
+    };
+    const auto play = [](Playthrough& game) {
+      PlayAs(game, "Ada");
+      HubTrip hotel(game);
+      hotel.DismissSummary();
+      hotel.WalkOff(Side::Left);
+      hotel.WalkOff(Side::Left);
+    };
+    KillAgainAndAgain(prepare, start, play, [&](const Sandbox& sandbox) {
+      ExpectMoneyAndStatisticsAgree(sandbox, visit.gameCode, kSavedBankroll - visit.won());
+      EXPECT_EQ(ReadLifetimeTotals(sandbox.files())[visit.gameCode].wonLost, visit.won());
+    });
+  }
 }
 
 TEST(Killed, DeletingAPlayerNeverPartsAnotherFromTheirFiles) {
