@@ -20,12 +20,9 @@ bool IsRingGame(GameCode game) {
 
 // The money has come back in the bankroll, so a result that cannot be read costs only statistics.
 std::optional<GameResult> ReadOrDiscardResult(Files& files) {
-  try {
-    return ReadGameResult(files);
-  } catch (const FatalError&) {
-    DeleteWorkFile(files);
-    return std::nullopt;
-  }
+  std::optional<GameResult> result = ReadResultIfSound(files);
+  if (!result) DeleteWorkFile(files);
+  return result;
 }
 
 std::string TimeText(PlayTime length) {

@@ -1,9 +1,14 @@
 #include "game/trip_start.h"
 
+#include <utility>
+
 #include "common/effects/wipes.h"
 #include "common/saves/game_result.h"
 #include "common/saves/player_files.h"
+#include "common/saves/players.h"
 #include "common/saves/selection.h"
+#include "common/saves/trip.h"
+#include "common/saves/visits.h"
 #include "game/flight/night_flight.h"
 #include "game/music.h"
 #include "game/story.h"
@@ -11,15 +16,25 @@
 namespace krav::game {
 namespace {
 
-// The money of a result left by a run that stopped at a game is already in the saved bankroll, and
-// the casino settles it. When that run stopped is not known, so the visit is counted as ending now.
-void StopTheClockOfAnInterruptedGame(Services& services) {
-  std::optional<GameResult> result;
-  try {
-    result = ReadGameResult(services.files);
-  } catch (const FatalError&) {
-    return;  // not a result, and the casino discards it
+// The money of a result left by a run that stopped at a game is already in the saved bankroll of
+// the player who played it. Should somebody else be chosen now, that player's statistics get the
+// visit at once, with no time, since when the run stopped is not known.
+void SettleForItsOwner(Services& services, const GameResult& result) {
+  Files& files = services.files;
+  const int chosen = std::exchange(services.state.playerNumber, result.player);
+  const std::optional<std::int32_t> bankroll = ReadSavedBankroll(files);
+  if (result.player <= std::ssize(ReadPlayers(files)) && bankroll &&
+      HasPlayerFile(files, kAdventureStateFile)) {
+    SettleResult(files, result, PlayTime{}, *bankroll);
+  } else {
+    DeleteWorkFile(files);
   }
+  services.state.playerNumber = chosen;
+}
+
+// The chosen player's own result is settled by the casino, and counted as ending now.
+void StopTheClockOfAnInterruptedGame(Services& services) {
+  std::optional<GameResult> result = ReadResultIfSound(services.files);
   if (!result || IsTournament(result->gameCode)) return;
   result->startTime = services.clock.timeOfDay();
   WriteGameResult(services.files, *result);
@@ -43,6 +58,10 @@ void StartPlaying(Services& services, int playerNumber) {
   Files& files = services.files;
   SelectPlayer(files, services.state, playerNumber);
   if (const auto sound = ReadSoundSettings(files, playerNumber)) ApplySoundChoice(services, *sound);
+  if (const auto result = ReadResultIfSound(files);
+      result && result->player != 0 && result->player != playerNumber) {
+    SettleForItsOwner(services, *result);
+  }
   // Games are played only during a trip, so without one a result left over is nobody's.
   if (HasPlayerFile(files, kAdventureStateFile)) ResumeTrip(services);
   DeleteWorkFile(files);

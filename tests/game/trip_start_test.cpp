@@ -1,3 +1,5 @@
+#include "common/saves/game_result.h"
+#include "common/saves/lifetime.h"
 #include "common/saves/sound_settings.h"
 #include "game/at_the_menu.h"
 
@@ -70,6 +72,29 @@ TEST_F(TripStart, ATripIsResumedInItsTournamentOrElseInTheCasino) {
   sandbox.RemoveFromDisc("qualifr.chn");
   sandbox.RemoveFromDisc("status.chn");
   EXPECT_THAT(Select().programs(), ElementsAre("game", "casino"));
+}
+
+// A run that stopped at Ann's table left her result, with her money saved beside it. Bob is chosen
+// next: Ann's statistics get the visit, and Bob's neither it nor a summary.
+TEST_F(TripStart, AStoppedGamesResultIsCountedForThePlayerWhoPlayedIt) {
+  SaveBankrollOf300();
+  for (const char* trip : {"player1.gam", "player2.gam"}) {
+    sandbox.Write(trip, "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  }
+  sandbox.Write("player1.br", {"\xE8\x03\0\0", 4});
+  WriteGameResult(files, {{9, 5, 30}, 400, 1050, GameCode::Omaha, 1});
+
+  EXPECT_EQ(Select().state().bankroll, 300);
+  EXPECT_FALSE(sandbox.has("tempfile"));
+  EXPECT_EQ(sandbox.Read("player2.vok"), std::string(128, '\0'));
+  // The files' own player is Ann.
+  EXPECT_EQ(ReadLifetimeTotals(files)[GameCode::Omaha].wonLost, 650);
+  EXPECT_EQ(sandbox.Read("player1.br"), std::string("\xE8\x03\0\0", 4));
+
+  // His own is left for the casino.
+  WriteGameResult(files, {{9, 5, 30}, 400, 0, GameCode::Stud, 2});
+  Select();
+  EXPECT_EQ(ReadGameResult(files).value().won(), -400);
 }
 
 }  // namespace

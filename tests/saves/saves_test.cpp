@@ -95,6 +95,24 @@ TEST_F(Saves, DeletingAPlayerMovesTheLaterOnesDownWithTheirOwnFiles) {
   }
 }
 
+// The four lines of a result that names nobody are still read; one that names a player goes with
+// them when an earlier player is deleted, and goes away with them.
+TEST_F(Saves, AGamesResultBelongsToThePlayerItNames) {
+  WritePlayers(files, {{"A"}, {"B"}, {"C"}});
+  sandbox.Write("tempfile", "0\r\n 400 \r\n 0 \r\n 7 \r\n");
+  EXPECT_EQ(ReadGameResult(files).value().player, 0);
+
+  WriteGameResult(files, {{9, 5, 30}, 400, 650, GameCode::Holdem, 3});
+  EXPECT_EQ(sandbox.Read("tempfile"), "09:05:30\r\n 400 \r\n 650 \r\n 4 \r\n 3 \r\n");
+  DeletePlayer(files, 1);
+  EXPECT_EQ(ReadGameResult(files).value().player, 2);
+  EXPECT_EQ(ReadGameResult(files).value().won(), 250);
+  DeletePlayer(files, 1);
+  EXPECT_EQ(ReadGameResult(files).value().player, 1);
+  DeletePlayer(files, 1);
+  EXPECT_FALSE(sandbox.has("tempfile"));
+}
+
 TEST_F(Saves, ADamagedFileIsNamedAndLeftAlone) {
   struct Case {
     std::string name;

@@ -125,7 +125,8 @@ GameResult Cabinet::ResultSoFar() const {
   return {.startTime = startTime_,
           .buyIn = account_.boughtIn(),
           .cashOut = account_.cashOutTotal() + account_.held(),
-          .gameCode = style_.gameCode};
+          .gameCode = style_.gameCode,
+          .player = services_.state.playerNumber};
 }
 
 void Cabinet::KeepResultSoFar() {

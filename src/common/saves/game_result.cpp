@@ -4,6 +4,7 @@
 
 #include "common/poker/card.h"
 #include "common/saves/line_file.h"
+#include "common/saves/players.h"
 
 namespace krav {
 namespace {
@@ -34,12 +35,14 @@ TimeOfDay ReadStartTime(LineReader& lines) {
 }  // namespace
 
 void WriteGameResult(Files& files, const GameResult& result) {
-  LineWriter()
-      .Text(StartLine(result))
+  LineWriter lines;
+  lines.Text(StartLine(result))
       .Whole(result.buyIn)
       .Whole(result.cashOut)
-      .Whole(static_cast<int>(result.gameCode))
-      .Save(files, WorkFile(files));
+      .Whole(static_cast<int>(result.gameCode));
+  // The four lines of old are all that a program which does not name the player writes.
+  if (result.player > 0) lines.Whole(result.player);
+  lines.Save(files, WorkFile(files));
 }
 
 std::optional<GameResult> ReadGameResult(const Files& files) {
@@ -50,9 +53,18 @@ std::optional<GameResult> ReadGameResult(const Files& files) {
       .buyIn = lines.Whole<Money>(0, kLargestAmount),
       .cashOut = lines.Whole<Money>(0, kLargestAmount),
       .gameCode = GameCode{lines.Whole(1, kGameCodes)},
+      .player = lines.AtEnd() ? 0 : lines.Whole(1, kMaxPlayers),
   };
   lines.ExpectEnd();
   return result;
+}
+
+std::optional<GameResult> ReadResultIfSound(const Files& files) {
+  try {
+    return ReadGameResult(files);
+  } catch (const FatalError&) {
+    return std::nullopt;
+  }
 }
 
 void WriteChampionCards(Files& files, ChampionCards cards) {

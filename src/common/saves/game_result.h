@@ -30,6 +30,8 @@ struct GameResult {
   Money buyIn = 0;
   Money cashOut = 0;
   GameCode gameCode = GameCode::Slots;
+  // Whose visit it was. A program that does not say leaves a result for whoever plays next.
+  int player = 0;
 
   Money won() const { return cashOut - buyIn; }
 };
@@ -37,6 +39,9 @@ struct GameResult {
 void WriteGameResult(Files& files, const GameResult& result);
 // None when no game has just ended. The file stays until DeleteWorkFile.
 std::optional<GameResult> ReadGameResult(const Files& files);
+// The same, but a work file that holds no sound result counts as none. The money of a result is
+// saved with it, so one that cannot be read costs only statistics.
+std::optional<GameResult> ReadResultIfSound(const Files& files);
 
 // The numbers, 1 to 52, of the two hole cards that won the championship.
 using ChampionCards = std::array<int, 2>;

@@ -37,6 +37,11 @@ std::int64_t LineReader::WholeNumber(std::int64_t low, std::int64_t high) {
   return static_cast<std::int64_t>(number);
 }
 
+bool LineReader::AtEnd() const {
+  return std::all_of(lines_.begin() + static_cast<std::ptrdiff_t>(read_), lines_.end(),
+                     [](const std::string& line) { return Trimmed(line).empty(); });
+}
+
 void LineReader::ExpectEnd() {
   while (read_ < lines_.size()) {
     if (!Text().empty()) throw Damaged("should not be there");

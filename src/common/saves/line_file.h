@@ -23,6 +23,8 @@ class LineReader {
   }
   bool Flag() { return Whole(0, 1) == 1; }
   double Fraction(double low, double high);
+  // Whether only blank lines are left.
+  bool AtEnd() const;
   // Only blank lines may be left.
   void ExpectEnd();
 

@@ -1,5 +1,6 @@
 #include "common/saves/players.h"
 
+#include "common/saves/game_result.h"
 #include "common/saves/player_files.h"
 #include "common/text/layout.h"
 #include "platform/ascii.h"
@@ -31,6 +32,18 @@ void CopyFilesDown(Files& files, int playerNumber) {
     } else {
       files.DeleteFile(to);
     }
+  }
+}
+
+// A game's result that a stopped run left goes with the player who played it.
+void RenumberLeftoverResult(Files& files, int deleted) {
+  std::optional<GameResult> result = ReadResultIfSound(files);
+  if (!result || result->player < deleted) return;
+  if (result->player == deleted) {
+    DeleteWorkFile(files);
+  } else {
+    --result->player;
+    WriteGameResult(files, *result);
   }
 }
 
@@ -91,6 +104,7 @@ void DeletePlayer(Files& files, int playerNumber) {
   players.erase(players.begin() + (playerNumber - 1));
   files.Together([&] {
     WritePlayers(files, players);
+    RenumberLeftoverResult(files, playerNumber);
     for (int later = playerNumber + 1; later <= kMaxPlayers; ++later) CopyFilesDown(files, later);
     for (const std::string_view extension : kPlayerFiles) {
       files.DeleteFile(files.PlayerFilePath(kMaxPlayers, extension));

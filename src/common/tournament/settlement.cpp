@@ -5,8 +5,9 @@
 
 namespace krav {
 
-void SettleTournament(Services& services, const GameResult& result, std::string_view stateFile) {
+void SettleTournament(Services& services, GameResult result, std::string_view stateFile) {
   services.state.AddToBankroll(result.won());
+  result.player = services.state.playerNumber;
   Files& files = services.files;
   files.Together([&] {
     WriteGameResult(files, result);

@@ -8,6 +8,6 @@ namespace krav {
 
 // The buy-in is taken only now. The bankroll is saved in the same step that deletes the player's
 // `stateFile`, so a prize can be neither lost nor paid again.
-void SettleTournament(Services& services, const GameResult& result, std::string_view stateFile);
+void SettleTournament(Services& services, GameResult result, std::string_view stateFile);
 
 }  // namespace krav

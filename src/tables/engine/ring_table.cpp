@@ -24,7 +24,9 @@ class Visit {
         table_(game.table()),
         view_(game.view()),
         rules_(rules),
-        result_{.startTime = services.clock.timeOfDay(), .gameCode = rules.gameCode} {}
+        result_{.startTime = services.clock.timeOfDay(),
+                .gameCode = rules.gameCode,
+                .player = services.state.playerNumber} {}
 
   void Play() {
     TakeSeats();
