@@ -26,9 +26,10 @@ ForcedBets ForcedBetsAt(Money stakeUnit) {
   return forced;
 }
 
-Money StudBetting::AmountToCall(const Table& table, Seat seat) const {
-  if (table.street != Street::Third) return LimitBetting::AmountToCall(table, seat);
-  return std::max(table.owed(seat), forcedBet(table));
+// On third street, at least the bring-in.
+Money StudBetting::leastToCall(const Table& table, Seat seat) const {
+  if (table.street != Street::Third) return LimitBetting::leastToCall(table, seat);
+  return forcedBet(table);
 }
 
 std::optional<Money> StudBetting::AskBetSize(TableView& view, const Turn& turn) const {

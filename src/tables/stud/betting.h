@@ -19,10 +19,10 @@ class StudBetting : public LimitBetting {
  public:
   explicit StudBetting(const Showing* showing) : showing_(showing) {}
 
-  Money AmountToCall(const Table& table, Seat seat) const override;
   std::optional<Money> AskBetSize(TableView& view, const Turn& turn) const override;
 
  private:
+  Money leastToCall(const Table& table, Seat seat) const override;
   int raisesToCap(const Table& table) const override;
   Money forcedBet(const Table& table) const override;
 
