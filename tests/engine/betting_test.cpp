@@ -86,17 +86,17 @@ ComputerPlayers Only(std::vector<Seat> seats, Action preflop) {
 
 // Each seat of the plan acts as it says, turn by turn, except that it calls until it may bet. Then
 // it checks or calls. The others fold.
-ComputerPlayers Plan(std::map<Seat, std::vector<Action>> plan) {
+ComputerPlayers Plan(std::map<Seat, std::vector<Decision>> plan) {
   auto turnsTaken = std::make_shared<PerSeat<std::size_t>>();
   return [=](const Turn& turn, Chance&) -> Decision {
-    const auto actions = plan.find(turn.seat);
-    if (actions == plan.end()) return Action::Fold;
+    const auto decisions = plan.find(turn.seat);
+    if (decisions == plan.end()) return Action::Fold;
     std::size_t& taken = (*turnsTaken)[turn.seat];
-    if (taken == actions->second.size()) return Action::Call;
-    const Action action = actions->second[taken];
-    if (action == Action::Bet && turn.toCall > 0) return Action::Call;
+    if (taken == decisions->second.size()) return Action::Call;
+    const Decision decision = decisions->second[taken];
+    if (decision.action == Action::Bet && turn.toCall > 0) return Action::Call;
     ++taken;
-    return action;
+    return decision;
   };
 }
 
@@ -193,12 +193,26 @@ TEST(ShortAllIn, TheHumanIsNotOfferedARaiseAgain) {
   EXPECT_EQ(hand.table[kHumanSeat].stack, 10'000 - 70);
 }
 
-TEST(LimitBetting, AShortAllInBetCostsAFullBetUnlessTwoAreLeft) {
+// Bets of any size may come from the computer players. Seat 3 bets $25 on the flop, seat 4 calls it
+// all in for $28, and seat 6 calls a full bet: seat 3 must still match that.
+TEST(ShortAllIn, ACallOfMoreThanTheBetIsAnswered) {
+  Hand hand(30, 1, Plan({{3, {Action::Call, Decision::PutIn(25)}}, {4, {}}, {6, {}}}));
+  hand.table[4].stack = 58;
+  hand.Play({kFoldOrCheck}, kAcesForSeatSix);
+  EXPECT_THAT(hand.said(" Call"), ElementsAre(" Call $3O ", " Call $3O ", " Call $3O ",
+                                              " Call $28 ", " Call $3O ", " Call $5 "));
+  EXPECT_EQ(hand.table[3].stack, 10'000 - 60);
+}
+
+TEST(LimitBetting, AShortAllInBetCostsAFullBetUnlessTwoAreLeftOrTheSeatHasBet) {
   Table table = {.stakeUnit = 10};
   table.street = Street::Turn;
   table[1].roundBet = 3;
   for (Seat seat = 4; seat <= kMaxSeats; ++seat) table[seat].out = true;
   EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 20);
+  table[3] = {.roundBet = 2, .hasBet = true};
+  EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 1);
+  table[3] = {};
   table[2].out = true;
   EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 3);
 }

@@ -37,13 +37,13 @@ class BettingStructure {
  protected:
   // The least that a seat which has yet to have its say must call, once anybody has bet.
   virtual Money leastToCall(const Table& table, Seat seat) const;
-  // A seat with more than this in the round has had its say.
+  // A seat with more than this in the round has had its say, even if it has not bet.
   virtual Money forcedBet(const Table& table) const { return table.stakeUnit / 2; }
   // Whether a raise of this size lets those who have had their say raise again.
   virtual bool reopensBetting(const Table& table, Money raise) const = 0;
 
   bool hasHadItsSay(const Table& table, Seat seat) const {
-    return table[seat].roundBet > forcedBet(table);
+    return table[seat].hasBet || table[seat].roundBet > forcedBet(table);
   }
   // An all-in for less than a full raise does not reopen the betting. A seat that has had its say
   // may only call it, and by trying to raise it caps the round.

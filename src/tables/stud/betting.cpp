@@ -29,7 +29,7 @@ ForcedBets ForcedBetsAt(Money stakeUnit) {
 // On third street, at least the bring-in.
 Money StudBetting::leastToCall(const Table& table, Seat seat) const {
   if (table.street != Street::Third) return LimitBetting::leastToCall(table, seat);
-  return forcedBet(table);
+  return ForcedBetsAt(table.stakeUnit).bringIn;
 }
 
 std::optional<Money> StudBetting::AskBetSize(TableView& view, const Turn& turn) const {
@@ -45,10 +45,6 @@ std::optional<Money> StudBetting::AskBetSize(TableView& view, const Turn& turn) 
 // The completion counts as a raise.
 int StudBetting::raisesToCap(const Table& table) const {
   return LimitBetting::raisesToCap(table) + (table.street == Street::Third ? 1 : 0);
-}
-
-Money StudBetting::forcedBet(const Table& table) const {
-  return ForcedBetsAt(table.stakeUnit).bringIn;
 }
 
 }  // namespace krav::stud

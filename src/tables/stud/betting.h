@@ -23,8 +23,10 @@ class StudBetting : public LimitBetting {
 
  private:
   Money leastToCall(const Table& table, Seat seat) const override;
+  // Whoever has chips in the round has had its say, and so has the bring-in: antes are a round of
+  // their own.
+  Money forcedBet(const Table& /*table*/) const override { return 0; }
   int raisesToCap(const Table& table) const override;
-  Money forcedBet(const Table& table) const override;
 
   const Showing* showing_;
 };
