@@ -48,11 +48,15 @@ void Game::CarryOut(const Decision& decision, const Turn& turn) {
   if (putIn > 0) {
     putIn = std::max(betting_->LimitBet(table_, turn.seat, putIn, turn.toCall), turn.toCall);
   }
+  const Money before = table_[turn.seat].roundBet;
   if (putIn > 0) {
     PlaceBet(turn.seat, putIn, turn.toCall);
   } else {
     view_.AnnounceAtSeat(turn.seat, turn.isOption ? " Go Ahead " : " Check ",
                          turn.isOption ? Stress::Notable : Stress::Routine);
+  }
+  if (observer_ != nullptr) {
+    observer_->Acted(table_, turn.seat, table_[turn.seat].roundBet - before);
   }
 }
 
