@@ -1,7 +1,5 @@
 #include "tables/stud/betting.h"
 
-#include <algorithm>
-
 #include "common/text/money_text.h"
 #include "tables/engine/table_view.h"
 
