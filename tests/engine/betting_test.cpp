@@ -1,8 +1,11 @@
 // Single hands at a limit table, with opponents who do as they are told.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "support/cards.h"
 #include "support/workbench.h"
+#include "tables/engine/no_limit/no_limit_betting.h"
 #include "tables/engine/ring_flop_game.h"
 
 namespace krav {
@@ -25,12 +28,11 @@ constexpr std::string_view kNoTies =
 class Hand {
  public:
   // The button is on the seat before the small blind, and everybody has plenty of chips.
-  Hand(int stake, Seat smallBlind, ComputerPlayers players)
+  Hand(int stake, Seat smallBlind, ComputerPlayers players,
+       std::shared_ptr<const BettingStructure> betting = std::make_shared<LimitBetting>())
       : bench_({.stake = stake}),
         game_(bench_.services(),
-              {{.tip = TipCustom{.potAbove = 5 * stake}},
-               std::make_shared<LimitBetting>(),
-               std::move(players)},
+              {{.tip = TipCustom{.potAbove = 5 * stake}}, std::move(betting), std::move(players)},
               {}),
         table(game_.table()) {
     for (SeatState& state : table.states) state.stack = 10'000;
@@ -59,6 +61,13 @@ class Hand {
     return texts;
   }
 
+  // How often the menu bar has offered this button.
+  int timesOffered(std::string_view label) const {
+    return static_cast<int>(std::ranges::count_if(bench_.happenings, [&](const Happening& shown) {
+      return shown.kind == Happening::Kind::Text && shown.name == label;
+    }));
+  }
+
  private:
   Workbench bench_;
   RingFlopGame game_;
@@ -74,6 +83,26 @@ ComputerPlayers Only(std::vector<Seat> seats, Action preflop) {
     return turn.table.street == Street::Preflop ? preflop : Action::Call;
   };
 }
+
+// Each seat of the plan acts as it says, turn by turn, except that it calls until it may bet. Then
+// it checks or calls. The others fold.
+ComputerPlayers Plan(std::map<Seat, std::vector<Decision>> plan) {
+  auto turnsTaken = std::make_shared<PerSeat<std::size_t>>();
+  return [=](const Turn& turn, Chance&) -> Decision {
+    const auto decisions = plan.find(turn.seat);
+    if (decisions == plan.end()) return Action::Fold;
+    std::size_t& taken = (*turnsTaken)[turn.seat];
+    if (taken == decisions->second.size()) return Action::Call;
+    const Decision decision = decisions->second[taken];
+    if (decision.action == Action::Bet && turn.toCall > 0) return Action::Call;
+    ++taken;
+    return decision;
+  };
+}
+
+// Seat 6 holds aces and beats seat 3's kings, and seat 4's queens, on a board that helps nobody.
+constexpr std::string_view kAcesForSeatSix =
+    "2C 3C 4C 5C KS KH QS QH 6C 7C AS AH 8C 9C TC JC 2D 3D 4D 2S 7H 9D 5D JS 6D 4H";
 
 TEST(LimitBetting, FourRaisesCapARoundOfThreePlayers) {
   Hand hand(10, 1, Only({3, 4, 6}, Action::Raise));
@@ -113,12 +142,77 @@ TEST(LimitBetting, AnAllInOfLessThanHalfABetDoesNotReopenTheBetting) {
   EXPECT_THAT(hand.said("Raise"), ElementsAre(" Raise $1O ", " Raise $4 "));
 }
 
-TEST(LimitBetting, AShortAllInBetCostsAFullBetUnlessTwoAreLeft) {
+// Seat 3 raises, seat 4 raises all in, seat 6 calls, and seat 3 has its say again: a call, or a
+// raise that an all-in for less than a full raise does not allow. On the flop seat 6 bets and seat
+// 3 calls. Seat 6 wins both pots, but none of what seat 3 did not have to put in.
+TEST(ShortAllIn, ThoseWhoHaveHadTheirSayMakeUpWhatTheyLackAndNoMore) {
+  const auto limit = std::make_shared<LimitBetting>();
+  const auto noLimit = std::make_shared<NoLimitBetting>(25);
+  const struct {
+    std::shared_ptr<const BettingStructure> betting;
+    int stake;
+    Money allIn;  // seat 4's stack
+    Action again;
+    std::vector<std::string> raises;
+    Money seatThree, seatSix;
+  } cases[] = {
+      // Less than half a bet more.
+      {limit, 30, 70, Action::Call, {" Raise $3O ", " Raise $1O "}, 9'900, 10'214},
+      {limit, 30, 70, Action::Raise, {" Raise $3O ", " Raise $1O "}, 9'900, 10'214},
+      {limit, 30, 75, Action::Raise, {" Raise $3O ", " Raise $15 ", " Raise $3O "}, 9'865, 10'254},
+      // Less than a big blind more.
+      {noLimit, 100, 250, Action::Raise, {" Raise $1OO ", " Raise $5O "}, 9'650, 10'749},
+      {noLimit,
+       100,
+       300,
+       Action::Raise,
+       {" Raise $1OO ", " Raise $1OO ", " Raise $1OO "},
+       9'500,
+       10'949},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.stake << " against " << c.allIn);
+    Hand hand(c.stake, 1,
+              Plan({{3, {Action::Raise, c.again}}, {4, {Action::Raise}}, {6, {Action::Bet}}}),
+              c.betting);
+    hand.table[4].stack = c.allIn;
+    hand.Play({kFoldOrCheck}, kAcesForSeatSix);
+    EXPECT_EQ(hand.said("Raise"), c.raises);
+    EXPECT_EQ(hand.table[3].stack, c.seatThree);
+    EXPECT_EQ(hand.table[6].stack, c.seatSix);
+    EXPECT_EQ(hand.table[4].stack, 0);
+  }
+}
+
+TEST(ShortAllIn, TheHumanIsNotOfferedARaiseAgain) {
+  Hand hand(30, 1, Plan({{6, {Action::Raise}}, {7, {}}}));
+  hand.table[6].stack = 70;
+  hand.Play({kFoldOrCheck, kRaise, kCallOrBet, kFoldOrCheck}, kAcesForSeatSix);
+  EXPECT_THAT(hand.said("Raise"), ElementsAre(" Raise $3O ", " Raise $1O "));
+  EXPECT_EQ(hand.timesOffered("Raise"), 1);
+  EXPECT_EQ(hand.table[kHumanSeat].stack, 10'000 - 70);
+}
+
+// Bets of any size may come from the computer players. Seat 3 bets $25 on the flop, seat 4 calls it
+// all in for $28, and seat 6 calls a full bet: seat 3 must still match that.
+TEST(ShortAllIn, ACallOfMoreThanTheBetIsAnswered) {
+  Hand hand(30, 1, Plan({{3, {Action::Call, Decision::PutIn(25)}}, {4, {}}, {6, {}}}));
+  hand.table[4].stack = 58;
+  hand.Play({kFoldOrCheck}, kAcesForSeatSix);
+  EXPECT_THAT(hand.said(" Call"), ElementsAre(" Call $3O ", " Call $3O ", " Call $3O ",
+                                              " Call $28 ", " Call $3O ", " Call $5 "));
+  EXPECT_EQ(hand.table[3].stack, 10'000 - 60);
+}
+
+TEST(LimitBetting, AShortAllInBetCostsAFullBetUnlessTwoAreLeftOrTheSeatHasBet) {
   Table table = {.stakeUnit = 10};
   table.street = Street::Turn;
   table[1].roundBet = 3;
   for (Seat seat = 4; seat <= kMaxSeats; ++seat) table[seat].out = true;
   EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 20);
+  table[3] = {.roundBet = 2, .hasBet = true};
+  EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 1);
+  table[3] = {};
   table[2].out = true;
   EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 3);
 }

@@ -26,6 +26,7 @@ TEST(ShortStacks, EveryChipGoesWhereItShould) {
   Soak(Sandbox(), {.stake = 30}, ShortStackTable, 1'200, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 1'000);
+  EXPECT_GT(audit.shortRaisesAnswered, 0);
 }
 
 }  // namespace

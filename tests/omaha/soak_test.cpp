@@ -27,6 +27,7 @@ TEST(OmahaShortStacks, EveryChipGoesWhereItShould) {
   Soak(Sandbox(), {.stake = 30}, ShortStackTable, 300, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 30);
+  EXPECT_GT(audit.shortRaisesAnswered, 0);
 }
 
 }  // namespace

@@ -110,5 +110,28 @@ TEST(StudBetting, ThirdStreetAllowsFourRaisesOnTopOfTheCompletion) {
   EXPECT_TRUE(capped(Street::Fourth, 4));
 }
 
+// Seat 1 has brought it in for $10 and seat 2 has called, when seat 3 raises all in to $14.
+TEST(StudBetting, AShortAllInOverTheBringInIsOnlyMatchedByThoseAlreadyIn) {
+  const Showing showing;
+  const StudBetting betting(&showing);
+  Table table = {.seatCount = 7, .stakeUnit = 30};
+  table.street = Street::Third;
+  for (SeatState& state : table.states) state.stack = 500;
+  table[1].roundBet = 10;
+  table[2] = {.stack = 490, .roundBet = 10, .hasBet = true};
+  table[3] = {.roundBet = 14};
+  const Cards cards;
+  for (const Seat seat : {1, 2}) {
+    EXPECT_EQ(betting.AmountToCall(table, seat), 4) << seat;
+    EXPECT_FALSE(betting.allowsRaise({table, seat, cards, 4})) << seat;
+  }
+  EXPECT_EQ(betting.AmountToCall(table, 4), 14);
+  EXPECT_TRUE(betting.allowsRaise({table, 4, cards, 14}));
+
+  table[1] = {.roundBet = 4};  // brought in all in
+  table[2] = table[3] = {.stack = 500};
+  EXPECT_EQ(betting.AmountToCall(table, 2), 10);
+}
+
 }  // namespace
 }  // namespace krav::stud

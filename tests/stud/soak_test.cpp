@@ -43,6 +43,7 @@ TEST(StudShortStacks, EveryChipGoesWhereItShould) {
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 500);
   EXPECT_GT(audit.splitPots, 10);
+  EXPECT_GT(audit.shortRaisesAnswered, 0);
 }
 
 }  // namespace

@@ -12,12 +12,43 @@ void HandAudit::Expect(bool holds, const std::string& fault) {
   if (!holds) faults.push_back("hand " + std::to_string(hands + 1) + ": " + fault);
 }
 
+// Who has bet or called, and is then raised by all-ins that come to less than a full raise, may
+// only make up what it lacks.
+void HandAudit::Acted(const Table& table, Seat seat, Money putIn) {
+  if (putIn == 0) return;
+  const Money before = table[seat].roundBet - putIn;
+  Money highest = before;
+  for (const Seat other : table.seats()) {
+    if (other != seat) highest = std::max(highest, table[other].roundBet);
+  }
+  if (hasBet_[seat] && highest > before && !isFullRaise(table, highest - before)) {
+    ++shortRaisesAnswered;
+    Expect(table[seat].roundBet <= highest, "seat " + std::to_string(seat) + " put in " +
+                                                std::to_string(putIn) + " when it lacked " +
+                                                std::to_string(highest - before));
+  }
+  hasBet_[seat] = true;
+}
+
+bool HandAudit::isFullRaise(const Table& table, Money raise) const {
+  if (rules_.noLimit) return raise >= table.stakeUnit;
+  const Money bet = table.street >= Street::Turn ? 2 * table.stakeUnit : table.stakeUnit;
+  return 2 * raise >= bet;
+}
+
 void HandAudit::RoundEnded(const Table& table) {
   Money bets = 0;
+  Money highest = 0;
   for (const Seat seat : table.seats()) {
     Expect(table[seat].stack >= 0 && table[seat].roundBet >= 0, "a negative stack or bet");
     bets += table[seat].roundBet;
+    highest = std::max(highest, table[seat].roundBet);
   }
+  for (const Seat seat : table.seats()) {
+    Expect(!table[seat].canAct() || table[seat].roundBet == highest,
+           "the round closed with seat " + std::to_string(seat) + " short");
+  }
+  hasBet_ = {};
   Expect(table.pot >= 0, "a negative pot");
   const Money missing = table.potAtRoundStart + bets - table.pot;
   Expect(missing >= 0 && missing <= (rounds_.empty() ? rules_.largestRake : 0), "a wrong rake");
@@ -26,6 +57,7 @@ void HandAudit::RoundEnded(const Table& table) {
 
 void HandAudit::HandEnded(const Table& table, const PerSeat<Cards>& seatCards) {
   CheckCards(table, seatCards);
+  CheckWinnings(table);
   Expect(table.pot == 0, "chips left in the pot");
 
   PerSeat<Money> due{};
@@ -60,6 +92,21 @@ void HandAudit::CheckCards(const Table& table, const PerSeat<Cards>& seatCards) 
   for (const Cards& cards : seatCards) dealt = Joined(dealt, cards);
   std::set<int> seen;
   for (const Card card : dealt) Expect(seen.insert(card.number()).second, card.code() + " twice");
+}
+
+void HandAudit::CheckWinnings(const Table& table) {
+  PerSeat<Money> putIn{};
+  for (const Table& round : rounds_) {
+    for (const Seat seat : table.seats()) putIn[seat] += round[seat].roundBet;
+  }
+  for (const Seat seat : table.seats()) {
+    const Money before = rounds_.front()[seat].stack + rounds_.front()[seat].roundBet;
+    const Money won = table[seat].stack - (before - putIn[seat]);
+    Money matched = 0;
+    for (const Seat other : table.seats()) matched += std::min(putIn[other], putIn[seat]);
+    Expect(won <= matched, "seat " + std::to_string(seat) + " won " + std::to_string(won) +
+                               " but matched only " + std::to_string(matched));
+  }
 }
 
 // A seat that stayed to the end has reached whatever it matched, and all of a round that it got

@@ -19,12 +19,14 @@ struct HouseRules {
   Money largestRake = 35;
   Money tip = 1;
   bool oddChipsLeaveTheTable = false;
+  bool noLimit = false;
 };
 
 class HandAudit : public HandObserver {
  public:
   explicit HandAudit(HouseRules rules = {}) : rules_(rules) {}
 
+  void Acted(const Table& table, Seat seat, Money putIn) override;
   void RoundEnded(const Table& table) override;
   void HandEnded(const Table& table, const PerSeat<Cards>& seatCards) override;
 
@@ -33,6 +35,7 @@ class HandAudit : public HandObserver {
   int hands = 0;
   int sidePots = 0;
   int splitPots = 0;
+  int shortRaisesAnswered = 0;  // by seats that had bet or called before them
 
  private:
   struct Pot {
@@ -42,6 +45,9 @@ class HandAudit : public HandObserver {
 
   void Expect(bool holds, const std::string& fault);
   void CheckCards(const Table& table, const PerSeat<Cards>& seatCards);
+  // Nobody wins more from another seat than it has matched of what that seat put in.
+  void CheckWinnings(const Table& table);
+  bool isFullRaise(const Table& table, Money raise) const;
   bool reached(Seat seat, std::size_t round, Money level) const;
   std::vector<Pot> Pots() const;
   std::vector<Seat> Winners(const Pot& pot, const Table& table,
@@ -51,6 +57,7 @@ class HandAudit : public HandObserver {
 
   HouseRules rules_;
   std::vector<Table> rounds_;  // of this hand, as each ended
+  PerSeat<bool> hasBet_{};     // or called, in the round that is being bet
 };
 
 using WatchedProgram = std::function<void(Services&, HandObserver*)>;

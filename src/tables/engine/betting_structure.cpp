@@ -6,9 +6,20 @@ namespace krav {
 
 Money BettingStructure::AmountToCall(const Table& table, Seat seat) const {
   const Money owed = table.owed(seat);
-  const bool toppedUp = table.street == Street::Preflop ? seat != table.smallBlindSeat
-                                                        : owed > 0 && table.liveCount() > 2;
-  return toppedUp ? std::max(owed, betSize(table)) : owed;
+  return hasHadItsSay(table, seat) ? owed : std::max(owed, leastToCall(table, seat));
+}
+
+Money BettingStructure::leastToCall(const Table& table, Seat seat) const {
+  const bool toppedUp = table.street == Street::Preflop
+                            ? seat != table.smallBlindSeat
+                            : table.owed(seat) > 0 && table.liveCount() > 2;
+  return toppedUp ? betSize(table) : 0;
+}
+
+bool BettingStructure::RefuseShortRaise(Table& table, Seat seat, Money toCall) const {
+  if (!facesShortRaise(table, seat, toCall)) return false;
+  table.raiseCount = kCapped;
+  return true;
 }
 
 Money LimitBetting::betSize(const Table& table) const {
@@ -22,12 +33,7 @@ bool LimitBetting::reachedCap(const Table& table) const {
 
 Money LimitBetting::LimitBet(Table& table, Seat seat, Money putIn, Money toCall) const {
   if (putIn <= toCall) return putIn;
-  // An all-in of less than half a bet does not reopen the betting.
-  if (toCall > 0 && 2 * toCall < betSize(table) && table[seat].roundBet > forcedBet(table)) {
-    table.raiseCount = kCapped;
-    return toCall;
-  }
-  return tiredOfRaising(table, seat) ? toCall : putIn;
+  return RefuseShortRaise(table, seat, toCall) || tiredOfRaising(table, seat) ? toCall : putIn;
 }
 
 }  // namespace krav

@@ -102,7 +102,7 @@ Action Game::AskCheckOrBet() {
 Action Game::AskFoldCallRaise(const Turn& turn) {
   constexpr Action kChoices[] = {Action::Fold, Action::Call, Action::Raise};
   std::vector<std::string> labels = {"Fold", "Call"};
-  if (table_[turn.seat].stack > turn.toCall && betting_->allowsRaise(table_)) {
+  if (table_[turn.seat].stack > turn.toCall && betting_->allowsRaise(turn)) {
     labels.emplace_back("Raise");
   }
   return kChoices[AskWithCards(labels, "(" + FormatMoney(turn.toCall) + " to you.)")];

@@ -48,11 +48,15 @@ void Game::CarryOut(const Decision& decision, const Turn& turn) {
   if (putIn > 0) {
     putIn = std::max(betting_->LimitBet(table_, turn.seat, putIn, turn.toCall), turn.toCall);
   }
+  const Money before = table_[turn.seat].roundBet;
   if (putIn > 0) {
     PlaceBet(turn.seat, putIn, turn.toCall);
   } else {
     view_.AnnounceAtSeat(turn.seat, turn.isOption ? " Go Ahead " : " Check ",
                          turn.isOption ? Stress::Notable : Stress::Routine);
+  }
+  if (observer_ != nullptr) {
+    observer_->Acted(table_, turn.seat, table_[turn.seat].roundBet - before);
   }
 }
 
@@ -61,11 +65,16 @@ void Game::Post(Seat seat, Money amount) {
 }
 
 void Game::PlaceBet(Seat seat, Money putIn, Money toCall) {
+  const Money owed = table_.owed(seat);
   const Money amount = PutChipsIn(seat, putIn);
+  table_[seat].hasBet = true;
   if (toCall == 0) {
     table_.NoteBet(seat, amount);
     view_.AnnounceAtSeat(seat, " Bet " + FormatMoney(amount) + " ", Stress::Routine);
   } else if (amount <= toCall) {
+    // A full bet against a short all-in is more than those who have matched the all-in have put
+    // in, and the round is not over until they have answered it.
+    if (amount > owed) table_.closingSeat = seat;
     view_.AnnounceAtSeat(seat, " Call " + FormatMoney(amount) + " ", Stress::Routine);
   } else {
     view_.AnnounceAtSeat(seat, " Raise " + FormatMoney(amount - toCall) + " ");

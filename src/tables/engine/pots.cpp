@@ -20,7 +20,10 @@ void CloseRound(Table& table) {
     }
     state.potCap = std::min(state.potCap, table.pot);  // the rake may have made it smaller
   }
-  for (SeatState& state : table.states) state.roundBet = 0;
+  for (SeatState& state : table.states) {
+    state.roundBet = 0;
+    state.hasBet = false;
+  }
   table.potAtRoundStart = table.pot;
   table.previousCloser = table.closingSeat;
   // For good: a refund does not bring a seat that was all in back into the betting.

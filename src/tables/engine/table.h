@@ -36,8 +36,9 @@ constexpr int kButton = 9;
 struct SeatState {
   Money stack = 0;
   Money roundBet = 0;
-  Money potCap = 0;  // the most that the seat can win, as of the last round's end
-  bool out = false;  // folded, beaten or empty
+  Money potCap = 0;     // the most that the seat can win, as of the last round's end
+  bool hasBet = false;  // or called or raised, in this round
+  bool out = false;     // folded, beaten or empty
   bool cardsShown = false;
 
   bool canAct() const { return !out && stack > 0; }

@@ -1,7 +1,5 @@
 #include "tables/stud/betting.h"
 
-#include <algorithm>
-
 #include "common/text/money_text.h"
 #include "tables/engine/table_view.h"
 
@@ -26,9 +24,10 @@ ForcedBets ForcedBetsAt(Money stakeUnit) {
   return forced;
 }
 
-Money StudBetting::AmountToCall(const Table& table, Seat seat) const {
-  if (table.street != Street::Third) return LimitBetting::AmountToCall(table, seat);
-  return std::max(table.owed(seat), forcedBet(table));
+// On third street, at least the bring-in.
+Money StudBetting::leastToCall(const Table& table, Seat seat) const {
+  if (table.street != Street::Third) return LimitBetting::leastToCall(table, seat);
+  return ForcedBetsAt(table.stakeUnit).bringIn;
 }
 
 std::optional<Money> StudBetting::AskBetSize(TableView& view, const Turn& turn) const {
@@ -44,10 +43,6 @@ std::optional<Money> StudBetting::AskBetSize(TableView& view, const Turn& turn) 
 // The completion counts as a raise.
 int StudBetting::raisesToCap(const Table& table) const {
   return LimitBetting::raisesToCap(table) + (table.street == Street::Third ? 1 : 0);
-}
-
-Money StudBetting::forcedBet(const Table& table) const {
-  return ForcedBetsAt(table.stakeUnit).bringIn;
 }
 
 }  // namespace krav::stud

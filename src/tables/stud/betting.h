@@ -19,12 +19,14 @@ class StudBetting : public LimitBetting {
  public:
   explicit StudBetting(const Showing* showing) : showing_(showing) {}
 
-  Money AmountToCall(const Table& table, Seat seat) const override;
   std::optional<Money> AskBetSize(TableView& view, const Turn& turn) const override;
 
  private:
+  Money leastToCall(const Table& table, Seat seat) const override;
+  // Whoever has chips in the round has had its say, and so has the bring-in: antes are a round of
+  // their own.
+  Money forcedBet(const Table& /*table*/) const override { return 0; }
   int raisesToCap(const Table& table) const override;
-  Money forcedBet(const Table& table) const override;
 
   const Showing* showing_;
 };

@@ -22,14 +22,7 @@ Money ComputersBet(const Table& table, Seat seat, Money putIn, Money toCall) {
 Money NoLimitBetting::LimitBet(Table& table, Seat seat, Money putIn, Money toCall) const {
   if (seat != table.humanSeat) putIn = ComputersBet(table, seat, putIn, toCall);
   if (putIn <= toCall) return putIn;
-
-  // An all-in of less than a full raise does not reopen the betting.
-  const Money bigBlind = table.stakeUnit;
-  if (toCall > 0 && toCall < bigBlind && table[seat].roundBet > bigBlind / 2) {
-    table.raiseCount = kCapped;
-    return toCall;
-  }
-  if (tiredOfRaising(table, seat)) return toCall;
+  if (RefuseShortRaise(table, seat, toCall) || tiredOfRaising(table, seat)) return toCall;
   return putIn >= table[seat].stack ? putIn : putIn - putIn % smallestChip_;
 }
 

@@ -13,6 +13,12 @@ class NoLimitBetting : public BettingStructure {
   Money LimitBet(Table& table, Seat seat, Money putIn, Money toCall) const override;
   std::optional<Money> AskBetSize(TableView& view, const Turn& turn) const override;
 
+ protected:
+  // A big blind.
+  bool reopensBetting(const Table& table, Money raise) const override {
+    return raise >= table.stakeUnit;
+  }
+
  private:
   Money smallestChip_;
 };
