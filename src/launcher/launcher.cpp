@@ -45,10 +45,17 @@ void CheckMachine(Services& services) {
   }
 }
 
+// The directory file, by the path that the launcher reads it from.
+std::string DirectoryFile() { return std::string(kDataDirectory) + "krav.dir"; }
+
 // Returns when the user wants to try again. Giving up, by Esc or by closing the window, is a
-// failure.
+// failure. Every such problem comes from the program directory that the directory file names, and
+// `culprit` is what could not be found there.
 void ShowStartError(Services& services, std::string_view problem, const std::string& culprit) {
-  const std::string message = std::string(problem) + "\n(" + services.files.HostName(culprit) + ")";
+  const Files& files = services.files;
+  std::string message = std::string(problem) + "\n(" + files.HostName(DirectoryFile());
+  if (!culprit.empty()) message += " names " + files.HostName(culprit);
+  message += ")";
   services.device.Complain(message);
   services.screen.SetMode(ScreenMode::Text);
   services.screen.Clear();
@@ -85,12 +92,13 @@ std::string WithoutDriveAndLastBackslash(const std::string& directory) {
   return directory.size() < 3 ? "" : directory.substr(2, directory.size() - 3);
 }
 
+// Programs are only ever run from the disc, whatever the directory file says.
 void EnterProgramDirectory(Services& services, const std::string& programDir) {
-  const std::string namedIn = std::string(kDataDirectory) + "krav.dir";
-  while (!services.drives.SelectDrive(programDir)) ShowStartError(services, kNoDrive, namedIn);
-  while (services.drives.ChangeDirectory(WithoutDriveAndLastBackslash(programDir)) != 0) {
-    ShowStartError(services, kNoDirectory,
-                   services.drives.HostPath(programDir) ? programDir : namedIn);
+  Drives& drives = services.drives;
+  while (!drives.SelectDrive(programDir)) ShowStartError(services, kNoDrive, "");
+  while (!drives.IsOnDisc(programDir) || !programDir.ends_with('\\') ||
+         drives.ChangeDirectory(WithoutDriveAndLastBackslash(programDir)) != 0) {
+    ShowStartError(services, kNoDirectory, programDir);
   }
   while (!services.files.FileExists("game.chn")) ShowStartError(services, kNoGame, "game.chn");
 }

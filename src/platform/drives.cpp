@@ -51,11 +51,7 @@ bool Drives::SelectDrive(std::string_view drive) {
 int Drives::ChangeDirectory(std::string_view path) {
   const std::optional<Place> place = Parse(path);
   if (!place) return kPathNotFound;
-  if (!place->names.empty()) {
-    const std::optional<fs::path> folder = HostPath(*place);
-    std::error_code ignored;
-    if (!folder || !fs::is_directory(*folder, ignored)) return kPathNotFound;
-  }
+  if (!place->names.empty() && !IsDirectory(*place)) return kPathNotFound;
   directories_[place->drive] = place->names;
   return 0;
 }
@@ -63,6 +59,22 @@ int Drives::ChangeDirectory(std::string_view path) {
 std::optional<fs::path> Drives::HostPath(std::string_view path) const {
   const std::optional<Place> place = Parse(path);
   return place ? HostPath(*place) : std::nullopt;
+}
+
+bool Drives::IsDirectory(std::string_view path) const {
+  const std::optional<Place> place = Parse(path);
+  return place && IsDirectory(*place);
+}
+
+bool Drives::IsOnDisc(std::string_view path) const {
+  const std::optional<Place> place = Parse(path);
+  return place && place->drive != kDataDrive && HostPath(*place);
+}
+
+bool Drives::IsDirectory(const Place& place) const {
+  const std::optional<fs::path> folder = HostPath(place);
+  std::error_code ignored;
+  return folder && fs::is_directory(*folder, ignored);
 }
 
 std::optional<Drives::Place> Drives::Parse(std::string_view path) const {

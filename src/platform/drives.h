@@ -39,6 +39,9 @@ class Drives {
 
   // Where a path lies on the host, whether or not the file is there.
   std::optional<std::filesystem::path> HostPath(std::string_view path) const;
+  // Whether a path names a directory that is there, and whether it lies on the disc.
+  bool IsDirectory(std::string_view path) const;
+  bool IsOnDisc(std::string_view path) const;
   const HostFolders& folders() const { return folders_; }
 
  private:
@@ -51,6 +54,7 @@ class Drives {
   };
   std::optional<Place> Parse(std::string_view path) const;
   std::optional<std::filesystem::path> HostPath(const Place& place) const;
+  bool IsDirectory(const Place& place) const;
 
   HostFolders folders_;
   int current_ = kDataDrive;

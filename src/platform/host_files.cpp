@@ -2,11 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/fatal_error.h"
@@ -24,9 +30,22 @@ constexpr std::string_view kDeletionMark = ".deleted";
 // Nothing of the game's is nearly this large.
 constexpr std::size_t kLargestFile = 16 << 20;
 
+// A save is first written to its name followed by a tag of this many hexadecimal digits and this
+// ending.
+constexpr std::size_t kTagDigits = 8;
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
 [[noreturn]] void Fail(std::string_view verb, const fs::path& file, int code = errno) {
   throw FileError("Cannot " + std::string(verb) + " " + file.string() + ": " + std::strerror(code),
                   code);
+}
+
+[[noreturn]] void NotAFile(const fs::path& file, const struct stat& entry) {
+  const char* what = S_ISDIR(entry.st_mode)    ? "it is a directory"
+                     : S_ISFIFO(entry.st_mode) ? "it is a pipe"
+                     : S_ISLNK(entry.st_mode)  ? "it is a link to nothing"
+                                               : "it is not a plain file";
+  throw FileError(file.string() + " is damaged: " + what, EINVAL);
 }
 
 class Descriptor {
@@ -45,9 +64,15 @@ class Descriptor {
   int number_;
 };
 
-// Returns 0, or what went wrong.
+void RequirePlainFile(const Descriptor& open, const fs::path& file) {
+  struct stat entry {};
+  if (fstat(open.number(), &entry) != 0) Fail("read", file);
+  if (!S_ISREG(entry.st_mode)) NotAFile(file, entry);
+}
+
+// Returns 0, or what went wrong. The file must not be there yet, not even as a link.
 int WriteAndFlush(const fs::path& file, std::string_view bytes) {
-  const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+  const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (out.number() < 0) return errno;
   while (!bytes.empty()) {
     const ssize_t written = write(out.number(), bytes.data(), bytes.size());
@@ -58,6 +83,45 @@ int WriteAndFlush(const fs::path& file, std::string_view bytes) {
     }
   }
   return fsync(out.number()) == 0 ? 0 : errno;
+}
+
+// So that a rename in it outlasts a power cut.
+void FlushFolder(const fs::path& folder) {
+  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  if (directory.number() >= 0) fsync(directory.number());
+}
+
+// A tag that no other save of this run has used, and unlikely for any other run.
+std::string NewTag() {
+  static std::atomic<std::uint32_t> next = std::random_device()();
+  char digits[kTagDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(next.fetch_add(1)));
+  return digits;
+}
+
+// Writes a new temporary file beside `file`. Gives its name, and 0 or what went wrong.
+std::pair<fs::path, int> WriteTemporary(const fs::path& file, std::string_view bytes) {
+  constexpr int kTries = 100;
+  fs::path temporary;
+  int error = EEXIST;
+  for (int tried = 0; tried < kTries && error == EEXIST; ++tried) {
+    temporary = file.string() + "." + NewTag() + std::string(kTemporaryEnding);
+    error = WriteAndFlush(temporary, bytes);
+  }
+  return {temporary, error};
+}
+
+// A file that a save left behind, such as "player1.br.0a1b2c3d.tmp", or "player1.br.tmp" from
+// before saves were tagged. Gives the name of the save, or nothing.
+std::optional<std::string> SavedName(std::string name) {
+  if (!name.ends_with(kTemporaryEnding)) return std::nullopt;
+  name.resize(name.size() - kTemporaryEnding.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && name.size() - dot - 1 == kTagDigits &&
+      name.find_first_not_of("0123456789abcdef", dot + 1) == std::string::npos) {
+    name.resize(dot);
+  }
+  return name;
 }
 
 fs::path FromEnvironment(const char* name) {
@@ -80,13 +144,25 @@ HostFolders DefaultHostFolders() {
 }
 
 bool IsHostFile(const fs::path& file) {
-  std::error_code ignored;
-  return fs::is_regular_file(file, ignored);
+  const Descriptor in(file, O_RDONLY | O_NONBLOCK);
+  const int error = errno;
+  if (in.number() >= 0) {
+    RequirePlainFile(in, file);
+    return true;
+  }
+  struct stat entry {};
+  if (lstat(file.c_str(), &entry) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    Fail("open", file, error);
+  }
+  if (S_ISLNK(entry.st_mode) && error == ENOENT) NotAFile(file, entry);
+  Fail("open", file, error);
 }
 
 std::string ReadHostFile(const fs::path& file) {
   const Descriptor in(file, O_RDONLY | O_NONBLOCK);
   if (in.number() < 0) Fail("open", file);
+  RequirePlainFile(in, file);
   std::string bytes;
   char block[1 << 16];
   while (const ssize_t count = read(in.number(), block, sizeof block)) {
@@ -98,13 +174,13 @@ std::string ReadHostFile(const fs::path& file) {
 }
 
 void WriteHostFile(const fs::path& file, std::string_view bytes) {
-  const fs::path temporary = file.string() + ".tmp";
-  int error = WriteAndFlush(temporary, bytes);
+  auto [temporary, error] = WriteTemporary(file, bytes);
   if (error == 0 && rename(temporary.c_str(), file.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temporary.c_str());
     Fail("write", file, error);
   }
+  FlushFolder(file.parent_path());
 }
 
 void DeleteHostFile(const fs::path& file) {
@@ -115,8 +191,9 @@ void CommitChanges(const fs::path& folder, const FileChanges& changes) {
   if (changes.empty()) return;
   const fs::path pending = folder / kPendingFolder;
   std::error_code error;
-  fs::create_directory(pending, error);
-  if (error) Fail("write", folder / changes.begin()->first, error.value());
+  // Whatever lies there is the rest of a step that failed, or not the game's at all.
+  fs::remove_all(pending, error);
+  if (mkdir(pending.c_str(), 0777) != 0) Fail("write", folder / changes.begin()->first);
 
   for (const auto& [name, bytes] : changes) {
     const std::string laidAs = bytes ? name : name + std::string(kDeletionMark);
@@ -125,7 +202,9 @@ void CommitChanges(const fs::path& folder, const FileChanges& changes) {
       Fail("write", folder / name, code);
     }
   }
+  FlushFolder(pending);
   if (rename(pending.c_str(), (folder / kCommittedFolder).c_str()) != 0) Fail("write", pending);
+  FlushFolder(folder);
   FinishInterruptedChanges(folder);
 }
 
@@ -134,7 +213,14 @@ void FinishInterruptedChanges(const fs::path& folder) {
   std::error_code ignored;
   fs::remove_all(folder / kPendingFolder, ignored);
 
+  struct stat entry {};
+  if (lstat(committed.c_str(), &entry) != 0) return;
+  if (!S_ISDIR(entry.st_mode)) NotAFile(committed, entry);
   const std::vector<fs::path> changes(fs::directory_iterator(committed, ignored), {});
+  for (const fs::path& change : changes) {
+    if (lstat(change.c_str(), &entry) != 0) Fail("read", change);
+    if (!S_ISREG(entry.st_mode)) NotAFile(change, entry);
+  }
   for (const fs::path& change : changes) {
     if (change.extension() == kDeletionMark) {
       DeleteHostFile(folder / change.stem());
@@ -143,7 +229,20 @@ void FinishInterruptedChanges(const fs::path& folder) {
       Fail("write", folder / change.filename());
     }
   }
+  FlushFolder(folder);
   fs::remove(committed, ignored);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder,
+                               const std::function<bool(std::string_view)>& isSaved) {
+  std::error_code ignored;
+  const std::vector<fs::directory_entry> entries(fs::directory_iterator(folder, ignored), {});
+  for (const fs::directory_entry& entry : entries) {
+    const std::optional<std::string> saved = SavedName(entry.path().filename());
+    if (saved && isSaved(*saved) && entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
+      DeleteHostFile(entry.path());
+    }
+  }
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,9 +15,12 @@ namespace krav {
 // The data directory from the environment, and the disc from the running executable.
 HostFolders DefaultHostFolders();
 
+// False when nothing at all is there. Anything but a readable file, such as a directory, a pipe or
+// a link to nothing, is thrown as damage.
 bool IsHostFile(const std::filesystem::path& file);
+// Only ever reads a plain file.
 std::string ReadHostFile(const std::filesystem::path& file);
-// Writes to a temporary name, flushes, and renames.
+// Writes to a temporary file of its own beside it, flushes, and renames.
 void WriteHostFile(const std::filesystem::path& file, std::string_view bytes);
 void DeleteHostFile(const std::filesystem::path& file);
 
@@ -27,6 +31,10 @@ using FileChanges = std::map<std::string, std::optional<std::string>>;
 // a run that dies after that is completed by the next.
 void CommitChanges(const std::filesystem::path& folder, const FileChanges& changes);
 void FinishInterruptedChanges(const std::filesystem::path& folder);
+// Deletes the temporary files that saves of the files named by `isSaved` left when they were cut
+// short. Nothing else may be writing to the folder.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder,
+                               const std::function<bool(std::string_view)>& isSaved);
 
 // Creates a folder if need be and keeps other copies of the game out of it.
 class FolderLock {

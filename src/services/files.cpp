@@ -87,6 +87,8 @@ void Files::Change(std::string_view path, std::optional<std::string> bytes) {
   if (!file || !isDataFile(*file)) {
     throw FileError("Cannot write " + HostName(path) + ": not in the data directory", EROFS);
   }
+  // Whatever odd thing lies in the file's place is damage, and is neither replaced nor deleted.
+  IsHostFile(*file);
   if (staged_) {
     (*staged_)[file->filename()] = std::move(bytes);
   } else if (bytes) {

@@ -28,7 +28,10 @@ class Files {
   // In the first media directory if the file is there, else in the second.
   std::string MediaFilePath(std::string_view name) const;
 
+  // Throws for anything but a readable file that is in the place of one.
   bool FileExists(std::string_view path) const;
+  bool DirectoryExists(std::string_view path) const { return drives_.IsDirectory(path); }
+  bool IsOnDisc(std::string_view path) const { return drives_.IsOnDisc(path); }
   // These throw FileError.
   std::string ReadFile(std::string_view path) const;
   void WriteFile(std::string_view path, std::string_view bytes);

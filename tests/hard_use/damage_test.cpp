@@ -1,5 +1,6 @@
 // Every kind of file is damaged in every way.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "hard_use/mid_trip.h"
 #include "hard_use/monkey.h"
@@ -48,6 +49,92 @@ INSTANTIATE_TEST_SUITE_P(Every, DamagedSave,
                                          "player1.gam", "player1.br", "player1.ltr", "player1.tim",
                                          "player1.snd", "player1.vok", "player1.sat",
                                          "player1.wce"));
+
+TEST(DamagedSave, ANegativeBankrollIsNamedAndNothingIsLost) {
+  const Sandbox sandbox;
+  SaveTrip(sandbox);
+  Resume(sandbox);
+  sandbox.Write("player1.br", BankrollBytes(-2'600));
+  const auto before = AllFiles(sandbox);
+  const auto game = Resume(sandbox);
+  game->Close();
+  EXPECT_THAT(game->complaints(), HasSubstr(sandbox.folders().data / "player1.br"));
+  EXPECT_EQ(game->status(), 1);
+  EXPECT_EQ(AllFiles(sandbox), before);
+}
+
+// What may lie where a save should be without being one.
+enum class Oddity { Pipe, Directory, LinkToNothing, LinkToDirectory };
+
+void PutInPlace(const Sandbox& sandbox, const std::string& name, Oddity oddity) {
+  namespace fs = std::filesystem;
+  const fs::path place = sandbox.folders().data / name;
+  fs::remove(place);
+  switch (oddity) {
+    case Oddity::Pipe:
+      ASSERT_EQ(mkfifo(place.c_str(), 0666), 0);
+      break;
+    case Oddity::Directory:
+      fs::create_directory(place);
+      break;
+    case Oddity::LinkToNothing:
+      fs::create_symlink("../nowhere", place);
+      break;
+    case Oddity::LinkToDirectory:
+      fs::create_symlink("..", place);
+      break;
+  }
+}
+
+class OddSave : public testing::TestWithParam<std::tuple<std::string, Oddity>> {};
+
+TEST_P(OddSave, IsNamedAndNothingIsWrittenOrDeleted) {
+  const auto& [name, oddity] = GetParam();
+  const Sandbox sandbox;
+  SaveTrip(sandbox);
+  ASSERT_EQ(Resume(sandbox)->complaints(), "");
+  PutInPlace(sandbox, name, oddity);
+  const auto before = AllFiles(sandbox);
+  const auto game = Resume(sandbox);
+  if (game->running()) game->Close();
+  EXPECT_THAT(game->complaints(), HasSubstr(sandbox.folders().data / name));
+  EXPECT_EQ(game->status(), 1);
+  EXPECT_EQ(AllFiles(sandbox), before);
+  EXPECT_FALSE(std::filesystem::exists(sandbox.folders().data / "../nowhere"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, OddSave,
+    testing::Combine(testing::Values("krav.dir", "krav.cnf", "speed.dat", "players.dat",
+                                     "player1.gam", "player1.br", "player1.ltr", "player1.tim",
+                                     "player1.snd", "player1.vok", "player1.sat", "player1.wce",
+                                     "tempfile"),
+                     testing::Values(Oddity::Pipe, Oddity::Directory, Oddity::LinkToNothing,
+                                     Oddity::LinkToDirectory)));
+
+TEST(CutShortSave, WhatItLeftIsRemovedByTheNextStartAndNothingElse) {
+  namespace fs = std::filesystem;
+  const Sandbox sandbox;
+  SaveTrip(sandbox);
+  ASSERT_EQ(Resume(sandbox)->complaints(), "");
+  const auto saved = AllFiles(sandbox);
+  for (const char* left : {"player1.br.tmp", "player1.gam.0123abcd.tmp", "players.dat.tmp"}) {
+    sandbox.Write(left, "half");
+  }
+  sandbox.Write("notes.tmp", "the player's");
+  sandbox.Write("player1.br.backup.tmp", "the player's");
+  fs::create_directory(sandbox.folders().data / "tempfile.tmp");
+  fs::create_symlink("player1.br", sandbox.folders().data / "player1.tim.89abcdef.tmp");
+  auto kept = saved;
+  kept.merge(
+      std::map<std::string, std::string>{{"notes.tmp", "the player's"},
+                                         {"player1.br.backup.tmp", "the player's"},
+                                         {"tempfile.tmp", "directory"},
+                                         {"player1.tim.89abcdef.tmp", "link to player1.br"}});
+
+  Resume(sandbox);
+  EXPECT_EQ(AllFiles(sandbox), kept);
+}
 
 // Calls `inspect` with the file gone from the disc, and then with each damaged form of it.
 void WithDiscFileSpoilt(Sandbox& sandbox, const std::string& name,

@@ -27,10 +27,21 @@ inline std::unique_ptr<Playthrough> Resume(const Sandbox& sandbox) {
   return game;
 }
 
+// What is in the data directory: the contents of each file, and what each other entry is.
 inline std::map<std::string, std::string> AllFiles(const Sandbox& sandbox) {
+  namespace fs = std::filesystem;
   std::map<std::string, std::string> files;
-  for (const auto& file : std::filesystem::directory_iterator(sandbox.folders().data)) {
-    files[file.path().filename()] = ReadHostFile(file);
+  for (const fs::directory_entry& entry : fs::directory_iterator(sandbox.folders().data)) {
+    std::string& seen = files[entry.path().filename()];
+    if (entry.is_symlink()) {
+      seen = "link to " + fs::read_symlink(entry).string();
+    } else if (entry.is_directory()) {
+      seen = "directory";
+    } else if (entry.is_fifo()) {
+      seen = "pipe";
+    } else {
+      seen = ReadHostFile(entry);
+    }
   }
   return files;
 }

@@ -27,20 +27,26 @@ TEST(Launcher, TheTailNamesOnlyWhatIsNotTheProgramDirectory) {
             " /SC:\\KRAV\\ /OC:\\KRAV");
 }
 
-TEST(Launcher, RepeatsAStartErrorUntilEsc) {
+// Programs are looked for on the disc only, even where the save drive has a copy.
+TEST(Launcher, RepeatsAStartErrorThatNamesTheDirectoryFileUntilEsc) {
   const std::pair<const char*, const char*> kCases[] = {
       {"", "Unable to change drive."},
       {"D:\\ELSEWHERE\\", "Unable to change directory."},
-      {"C:\\KRAV\\", "Unable to find game.chn"}};
+      {"D:\\KRAV", "Unable to change directory."},
+      {"C:\\KRAV\\", "Unable to change directory."},
+      {"E:\\KRAV\\", "Unable to change directory."},
+      {"D:\\KRAV\\PICTURES\\", "Unable to find game.chn"}};
   for (const auto& [programDir, message] : kCases) {
     const Sandbox sandbox;
     sandbox.Write("krav.dir", std::string("D:\\KRAV\\\nD:\\KRAV\\\n") + programDir + "\n");
+    sandbox.Write("game.chn", ReadHostFile(sandbox.folders().disc / "game.chn"));
     Playthrough game(sandbox, {});
     game.Click({1, 1});
-    EXPECT_TRUE(game.saw(message));
+    EXPECT_TRUE(game.saw(message)) << programDir;
+    EXPECT_THAT(game.complaints(), HasSubstr("My Saves/krav.dir")) << programDir;
     game.Press("esc");
     EXPECT_EQ(game.status(), 1);
-    EXPECT_TRUE(game.programs().empty());
+    EXPECT_TRUE(game.programs().empty()) << programDir;
   }
 }
 
@@ -67,13 +73,17 @@ TEST(Launcher, NeedsAMouseAndAColourDisplay) {
 }
 
 TEST(Launcher, ADamagedDirectoryFileIsNamedAndKept) {
-  const Sandbox sandbox;
-  sandbox.Write("krav.dir", "D:\\KRAV\\\n");
-  Playthrough game(sandbox, {});
-  EXPECT_THAT(game.complaints(), HasSubstr("My Saves/krav.dir"));
-  game.Close();
-  EXPECT_EQ(game.status(), 1);
-  EXPECT_EQ(sandbox.Read("krav.dir"), "D:\\KRAV\\\n");
+  for (const char* lines :
+       {"D:\\KRAV\\\n", "D:\\KRAV\\\nD:\\KRAV\\\x07\nD:\\KRAV\\\n",
+        "D:\\NOWHERE\\\nD:\\KRAV\\\nD:\\KRAV\\\n", "D:\\KRAV\\\nC:\\NOWHERE\\\nD:\\KRAV\\\n"}) {
+    const Sandbox sandbox;
+    sandbox.Write("krav.dir", lines);
+    Playthrough game(sandbox, {});
+    if (game.running()) game.Close();
+    EXPECT_THAT(game.complaints(), HasSubstr("My Saves/krav.dir")) << lines;
+    EXPECT_EQ(game.status(), 1);
+    EXPECT_EQ(sandbox.Read("krav.dir"), lines);
+  }
 }
 
 }  // namespace

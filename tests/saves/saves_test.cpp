@@ -35,19 +35,19 @@ TEST_F(Saves, TheTripIsWrittenByteForByteAndReadBack) {
       1415, true, false, {true, false, false, false, false, false, true}};
   WriteAdventureState(files, adventure);
   WriteTripHours(files, 0.5);
-  WriteSavedBankroll(files, -2);
+  WriteSavedBankroll(files, 2'000'000);
   WriteLifetimeFlags(files, {.watchPawned = true});
   WriteSoundSettings(files, 1, {SoundsMode::PcSpeaker, 0});
 
   EXPECT_EQ(sandbox.Read("player1.gam"),
             " 1415 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n");
   EXPECT_EQ(sandbox.Read("player1.tim"), " .5 \r\n");
-  EXPECT_EQ(sandbox.Read("player1.br"), "\xFE\xFF\xFF\xFF");
+  EXPECT_EQ(sandbox.Read("player1.br"), "\x80\x84\x1E"s + '\0');
   EXPECT_EQ(sandbox.Read("player1.ltr"), " 0 \r\n 1 \r\n");
   EXPECT_EQ(sandbox.Read("player1.snd"), " 0 \r\n 0 \r\n 2 \r\n 0 \r\n");
   EXPECT_EQ(ReadAdventureState(files), adventure);
   EXPECT_EQ(ReadTripHours(files), 0.5);
-  EXPECT_EQ(ReadSavedBankroll(files), -2);
+  EXPECT_EQ(ReadSavedBankroll(files), 2'000'000);
   EXPECT_TRUE(ReadLifetimeFlags(files).watchPawned);
   EXPECT_EQ(ReadSoundSettings(files, 1), (SoundSettings{SoundsMode::PcSpeaker, 0}));
 }

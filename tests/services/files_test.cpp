@@ -41,9 +41,11 @@ TEST_F(FilesTest, PathsIgnoreCaseAndCannotLeaveTheirDrive) {
   EXPECT_EQ(files.ReadFile("c:\\krav\\.\\mixed.txt"), "found");
   EXPECT_TRUE(files.FileExists("SHUTDOWN.CHN"));
   for (const char* path : {"C:\\KRAV\\..\\outside", "C:\\KRAV\\../../outside", "C:\\..\\outside",
-                           "/etc/passwd", "E:\\KRAV\\krav.dir", "C:\\KRAV", ""}) {
+                           "/etc/passwd", "E:\\KRAV\\krav.dir", ""}) {
     EXPECT_FALSE(files.FileExists(path)) << path;
   }
+  EXPECT_THAT([&] { files.FileExists("C:\\KRAV"); },
+              ThrowsMessage<FileError>(HasSubstr("My Saves is damaged: it is a directory")));
   EXPECT_THROW(files.WriteFile("D:\\KRAV\\new", "x"), FileError);
 }
 
@@ -111,6 +113,34 @@ TEST_F(FilesTest, TheNextRunFinishesCommittedChangesAndDropsTheRest) {
   EXPECT_FALSE(sandbox.has("gone.gam"));
   EXPECT_EQ(sandbox.Read("paid.br"), "new");
   EXPECT_FALSE(sandbox.has("half.br") || sandbox.has(".pending") || sandbox.has(".committed"));
+}
+
+TEST_F(FilesTest, ASaveFollowsNoLinkOutOfTheDataDirectory) {
+  namespace fs = std::filesystem;
+  const fs::path outside = sandbox.folders().data / "../outside";
+  sandbox.Write("../outside", "not the game's");
+  fs::create_symlink(outside, sandbox.folders().data / "player1.br.tmp");
+  files.WriteFile("C:\\KRAV\\player1.br", "saved");
+  files.Together([&] { files.WriteFile("C:\\KRAV\\player1.gam", "saved too"); });
+  EXPECT_EQ(ReadHostFile(outside), "not the game's");
+  EXPECT_EQ(sandbox.Read("player1.br") + sandbox.Read("player1.gam"), "savedsaved too");
+  std::vector<std::string> temporaries;
+  for (const auto& entry : fs::directory_iterator(sandbox.folders().data)) {
+    if (entry.path().extension() == ".tmp") temporaries.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(temporaries, testing::ElementsAre("player1.br.tmp"));
+}
+
+TEST_F(FilesTest, AnUnfinishedStepThatIsNotTheGamesIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = sandbox.folders().data / "../elsewhere";
+  fs::create_directory(elsewhere);
+  sandbox.Write("../elsewhere/player2.gam", "someone else's");
+  fs::create_directory_symlink(elsewhere, sandbox.folders().data / ".committed");
+  EXPECT_THAT([&] { FinishInterruptedChanges(sandbox.folders().data); },
+              ThrowsMessage<FileError>(HasSubstr("My Saves/.committed is damaged")));
+  EXPECT_EQ(ReadHostFile(elsewhere / "player2.gam"), "someone else's");
+  EXPECT_FALSE(sandbox.has("player2.gam"));
 }
 
 TEST_F(FilesTest, LinesAreWrittenInTheHouseFormAndReadStrictly) {

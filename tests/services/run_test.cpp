@@ -43,6 +43,19 @@ TEST(HandOver, ToAMissingOrDamagedProgramIsAnErrorThatNamesIt) {
   }
 }
 
+TEST(HandOver, NeverRunsAProgramFromTheSaveDrive) {
+  const Sandbox sandbox;
+  sandbox.Write("shutdown.chn", ReadHostFile(sandbox.folders().disc / "shutdown.chn"));
+  Playthrough game(sandbox, {.code = [](Services& services) {
+                     services.state.programDir = "C:\\KRAV\\";
+                     services.HandOver("shutdown");
+                   }});
+  EXPECT_THAT(game.complaints(), HasSubstr("C:\\KRAV\\shutdown.chn: it is not on the disc"));
+  EXPECT_TRUE(game.programs().empty());
+  game.Press("enter");
+  EXPECT_EQ(game.status(), 1);
+}
+
 TEST(HandOver, WithoutAPlayerAProgramStartsTheLauncher) {
   const Sandbox sandbox;
   const Playthrough game(

@@ -13,6 +13,11 @@ TournamentFiles::TournamentFiles() {
   WriteSavedBankroll(files(), kBankroll);
 }
 
+void TournamentFiles::SetSatellite(const TournamentState& state) {
+  qualifr::WriteSatelliteState(files(), state);
+  WriteSavedBankroll(files(), kBankroll);
+}
+
 void RigDeckFor(const Sandbox& sandbox, Seat winner) {
   const Cards aces = CardsOf("AS AH");
   const Cards boardWithBurns = CardsOf("KH AD AC KS KD 9H KC 4D");

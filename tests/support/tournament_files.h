@@ -23,7 +23,8 @@ class TournamentFiles {
   TournamentState event() const { return ReadTournamentState(files()); }
   void SetEvent(const TournamentState& event) { WriteTournamentState(files(), event); }
   TournamentState satellite() const { return qualifr::ReadSatelliteState(files()).value(); }
-  void SetSatellite(const TournamentState& state) { qualifr::WriteSatelliteState(files(), state); }
+  // With the bankroll of the start, since a satellite is only entered with its fee in hand.
+  void SetSatellite(const TournamentState& state);
 
  private:
   Sandbox sandbox_;

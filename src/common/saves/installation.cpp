@@ -1,6 +1,8 @@
 #include "common/saves/installation.h"
 
 #include "common/saves/line_file.h"
+#include "common/saves/player_files.h"
+#include "common/saves/players.h"
 #include "platform/ascii.h"
 
 namespace krav {
@@ -26,8 +28,34 @@ int ReadWalkDelay(const Files& files) {
   return LineReader(files, files.DataFilePath("speed", ".dat")).Whole(0, kOneSecond);
 }
 
+bool IsSaveName(std::string_view name) {
+  for (const std::string_view own :
+       {"krav.dir", "krav.cnf", "speed.dat", "players.dat", "tempfile"}) {
+    if (name == own) return true;
+  }
+  for (int player = 1; player <= kMaxPlayers; ++player) {
+    for (const std::string_view extension : kPlayerFiles) {
+      if (name == "player" + std::to_string(player) + std::string(extension)) return true;
+    }
+  }
+  return false;
+}
+
 void LoadInstallation(const Files& files, ChainState& state) {
-  const DirectoryFile directories = ReadDirectoryFile(files, files.DataFilePath("krav", ".dir"));
+  const std::string path = files.DataFilePath("krav", ".dir");
+  const DirectoryFile directories = ReadDirectoryFile(files, path);
+  const auto damaged = [&](int line, std::string_view reason) {
+    return files.Damaged(path, "line " + std::to_string(line) + " " + std::string(reason));
+  };
+  for (const auto& [line, directory] :
+       {std::pair{1, directories.mediaDir1}, {2, directories.mediaDir2}}) {
+    if (!files.DirectoryExists(directory)) throw damaged(line, "names no directory");
+  }
+  // Programs are never run from anywhere but the disc.
+  const std::string& programs = directories.programDir;
+  if (!programs.ends_with('\\') || !files.IsOnDisc(programs) || !files.DirectoryExists(programs)) {
+    throw damaged(3, "names no directory of the disc");
+  }
   state.mediaDir1 = directories.mediaDir1;
   state.mediaDir2 = directories.mediaDir2;
   state.programDir = directories.programDir;

@@ -20,6 +20,9 @@ int ReadMouseXScale(const Files& files);
 // speed.dat: the DelayLoop count of one walking step.
 int ReadWalkDelay(const Files& files);
 
+// Whether the game saves a file of this name, such as "player2.gam", in the data directory.
+bool IsSaveName(std::string_view name);
+
 // Fills the directories and the mouse factor of `state`, whose dataDir is known.
 void LoadInstallation(const Files& files, ChainState& state);
 

@@ -61,7 +61,11 @@ void WriteTripHours(Files& files, double tripHours) {
 std::optional<std::int32_t> ReadSavedBankroll(const Files& files) {
   const std::string records = ReadBankrollRecords(files);
   if (records.empty()) return std::nullopt;
-  return ReadLittleEndian<std::int32_t>(records);
+  const auto bankroll = ReadLittleEndian<std::int32_t>(records);
+  if (bankroll < 0) {
+    throw files.Damaged(files.PlayerFilePath(kSavedBankrollFile), "it holds a negative amount");
+  }
+  return bankroll;
 }
 
 void WriteSavedBankroll(Files& files, std::int32_t bankroll) {

@@ -1,5 +1,6 @@
 #include "standins/installer/installer.h"
 
+#include "common/saves/installation.h"
 #include "common/saves/line_file.h"
 
 namespace krav {
@@ -23,6 +24,7 @@ void Installer::Install(Services& services) {
     services.ShutdownExit(EXIT_FAILURE);
   }
   FinishInterruptedChanges(data);
+  RemoveLeftoverTemporaries(data, IsSaveName);
 
   Files& files = services.files;
   WriteIfMissing(files, "krav.dir",
