@@ -112,6 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Oddity::Pipe, Oddity::Directory, Oddity::LinkToNothing,
                                      Oddity::LinkToDirectory)));
 
+// Deleting a player renumbers what a stopped run left in the work file, so it must read it first.
+TEST(OddSave, InTheWorkFilesPlaceStopsTheDeletionOfAPlayer) {
+  for (const Oddity oddity : {Oddity::Pipe, Oddity::Directory, Oddity::LinkToNothing}) {
+    const Sandbox sandbox;
+    SaveTrip(sandbox);
+    ASSERT_EQ(Resume(sandbox)->complaints(), "");
+    PutInPlace(sandbox, "tempfile", oddity);
+    const auto before = AllFiles(sandbox);
+    Playthrough game(sandbox, {});
+    game.ClickText("Delete Player");
+    game.ClickText("Ada");
+    game.ClickText("Yes");
+    if (game.running()) game.Close();
+    EXPECT_THAT(game.complaints(), HasSubstr(sandbox.folders().data / "tempfile"));
+    EXPECT_EQ(game.status(), 1);
+    EXPECT_EQ(AllFiles(sandbox), before);
+  }
+}
+
 TEST(CutShortSave, WhatItLeftIsRemovedByTheNextStartAndNothingElse) {
   namespace fs = std::filesystem;
   const Sandbox sandbox;

@@ -5,6 +5,7 @@
 #include "common/poker/card.h"
 #include "common/saves/line_file.h"
 #include "common/saves/players.h"
+#include "platform/fatal_error.h"
 
 namespace krav {
 namespace {
@@ -62,6 +63,9 @@ std::optional<GameResult> ReadGameResult(const Files& files) {
 std::optional<GameResult> ReadResultIfSound(const Files& files) {
   try {
     return ReadGameResult(files);
+  } catch (const FileError&) {
+    // Something that is not a readable file stands in its place.
+    throw;
   } catch (const FatalError&) {
     return std::nullopt;
   }

@@ -40,7 +40,8 @@ void WriteGameResult(Files& files, const GameResult& result);
 // None when no game has just ended. The file stays until DeleteWorkFile.
 std::optional<GameResult> ReadGameResult(const Files& files);
 // The same, but a work file that holds no sound result counts as none. The money of a result is
-// saved with it, so one that cannot be read costs only statistics.
+// saved with it, so one that cannot be read costs only statistics. Anything but a readable file in
+// its place is still damage.
 std::optional<GameResult> ReadResultIfSound(const Files& files);
 
 // The numbers, 1 to 52, of the two hole cards that won the championship.
