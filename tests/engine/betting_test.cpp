@@ -48,6 +48,14 @@ class Hand {
     game_.PlayHand(StackedDeck(top));
   }
 
+  // Then the window is closed at the next wait.
+  void PlayUntilClosed(const std::vector<std::string>& clicks, std::string_view top) {
+    bench_.commands.assign(clicks.begin(), clicks.end());
+    EXPECT_THROW(game_.PlayHand(StackedDeck(top)), WindowClosed);
+  }
+
+  Money takeHomeOf(Seat seat) const { return game_.TakeHomeOf(seat); }
+
   // The plates and balloons, which alone have a blank or two in front.
   std::vector<std::string> said(std::string_view part = "") const {
     std::vector<std::string> texts;
@@ -222,6 +230,28 @@ TEST(LimitBetting, AShortBigBlindLeavesTheSmallBlindNothingToCall) {
   hand.table[5].stack = 3;
   hand.Play({kFoldOrCheck}, "2C 3C 4C 5C 6C 7C 2S 7H AS AH");
   EXPECT_THAT(hand.said(), IsSupersetOf({" $3 and all in ", " $2 Refund ", " Wins $6 "}));
+}
+
+// The human's aces beat the small pairs of the blinds. A close while the dealer waits to push the
+// pot over leaves it the human's; a close before the river has decided nothing.
+TEST(Showdown, AClosedWindowLeavesAPotThatTheCardsHaveDecidedToItsWinner) {
+  constexpr std::string_view kAcesForTheHuman =
+      "2C 3D 4C 5D KS KH QS QH AS AH 6C 7D 8C 9D TC JD 2H 3S 5H 2S 7C 9H 6H JS 8S 4D";
+  const struct {
+    int checks;
+    bool decided;
+  } cases[] = {{3, true}, {2, false}};
+  for (const auto& c : cases) {
+    Hand hand(10, 1, Only({1, 2}, Action::Call));
+    std::vector<std::string> clicks = {kCallOrBet, kCallOrBet};
+    clicks.resize(2 + c.checks, kFoldOrCheck);
+    hand.PlayUntilClosed(clicks, kAcesForTheHuman);
+    const Money stack = hand.table[kHumanSeat].stack;
+    ASSERT_EQ(stack, 9'990);
+    ASSERT_GT(hand.table.pot, 0);
+    EXPECT_EQ(hand.takeHomeOf(kHumanSeat), c.decided ? stack + hand.table.pot : stack);
+    EXPECT_EQ(hand.takeHomeOf(1), 9'990);
+  }
 }
 
 TEST(LimitBetting, RakeAndTip) {

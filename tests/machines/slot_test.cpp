@@ -1,6 +1,7 @@
 #include "at_a_machine.h"
 #include "attractions/slot/layout.h"
 #include "attractions/slot/machine.h"
+#include "common/saves/trip.h"
 #include "support/loaded_dice.h"
 
 namespace krav::slot {
@@ -34,6 +35,33 @@ TEST_F(SlotMachine, SevensPayOnlyForThreeCoins) {
   Do("type p");
   EXPECT_TRUE(game->saw("Winner: 1OOO coins"));
   EXPECT_EQ(credits, 1'096);
+}
+
+// Closed while the reels spin, the machine keeps the bet; closed once they have stopped on a win,
+// while it is still being shown, the player keeps the win.
+TEST_F(SlotMachine, AWinIsThePlayersFromTheMomentTheReelsStop) {
+  constexpr Money kLost = 5'000 - 3 * 25;
+  constexpr Money kWon = kLost + 1'000 * 25;
+  int winsShown = 0;
+  Money lastKept = 5'000;
+  for (int ticks = 4; ticks <= 200; ticks += 12) {
+    SCOPED_TRACE(ticks);
+    SitDownWith(5'000);
+    Select(kOk);
+    game->Command("after " + std::to_string(ticks) + " close");
+    game->Command("type p");
+    ASSERT_FALSE(game->running());
+    // Before the spin nothing is saved, and the casino's own save stands.
+    const Money kept = ReadSavedBankroll(game->services().files).value_or(5'000);
+    if (game->saw("Winner: 1OOO coins")) {
+      ++winsShown;
+      EXPECT_EQ(kept, kWon);
+    }
+    EXPECT_TRUE(kept == 5'000 || kept == kLost || kept == kWon) << kept;
+    EXPECT_GE(kept, lastKept == 5'000 ? kLost : lastKept) << "a later close kept less";
+    lastKept = kept;
+  }
+  EXPECT_GT(winsShown, 0);
 }
 
 TEST_F(SlotMachine, TheCreditSoundEndsWithTheCount) {

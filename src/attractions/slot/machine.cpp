@@ -67,6 +67,7 @@ class Machine {
   void SpinReels() {
     cabinet_.StartGame();
     const int winCoins = WinCoins(reels_.Spin(luck_), cabinet_.coinsBet());
+    cabinet_.Win(winCoins);
     if (winCoins >= kBigWin) {
       services_.clock.PauseTicks(kBlinkTicks);
       FlashLight(services_, kLight, [this] { PlayJackpotSound(services_); });

@@ -113,10 +113,15 @@ class Machine {
     const int payoutCoins = PayoutCoins(rating.handScore, cabinet_.coinsBet());
     if (payoutCoins == 0) return;
 
+    const bool jackpot = IsSequentialRoyal(hand);
+    if (jackpot) {
+      cabinet_.WinJackpot(kJackpot);
+    } else {
+      cabinet_.Win(payoutCoins);
+    }
     PlayBellsSound(services_);
     if (payoutCoins >= kBigWin) FlashLight(services_, kLight);
-    if (IsSequentialRoyal(hand)) {
-      cabinet_.WinJackpot(kJackpot);
+    if (jackpot) {
       display_.AnnounceJackpot();
     } else {
       display_.ShowWin(payoutCoins);

@@ -74,11 +74,6 @@ void Cabinet::BetMax() {
   }
 }
 
-void Cabinet::CountUp(int coins) {
-  account_.AddCredits(coins);
-  ShowCountUp(coins, false);
-}
-
 void Cabinet::ShowCountUp(int coins, bool sounding) {
   for (int shown = account_.credits() - coins + 1; shown <= account_.credits(); ++shown) {
     if (sounding) PlayCreditSound(services_);

@@ -45,8 +45,10 @@ class Cabinet {
 
   void BetOne();
   void BetMax();
-  // Pays the credits at once, and counts them onto the meter.
-  void CountUp(int coins);
+  // A win is the player's as soon as it is known, however long the machine takes to show it.
+  void Win(int coins) { account_.AddCredits(coins); }
+  // Counts the coins just won onto the meter.
+  void CountUp(int coins) { ShowCountUp(coins, false); }
   void WinJackpot(Money prize) { account_.WinJackpot(prize); }
   void StartGame() { account_.StartGame(); }
   // Keeps what the player holds on disc, so that a run that stops loses at most the next game.

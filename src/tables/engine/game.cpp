@@ -27,6 +27,8 @@ Game::Game(Services& services, GameRules rules)
 void Game::StartHand() {
   table_.ClearHand();
   seatCards_ = {};
+  handDecided_ = false;
+  potWinner_ = kNoSeat;
   view_.speech().StartHand();
   view_.DrawTable();
 }
@@ -51,6 +53,7 @@ Deck Game::Shuffle() {
 
 void Game::PlayHand(Deck deck) {
   PlayStreets(deck);
+  handDecided_ = true;
   if (const Seat seat = table_.soleSeat(); seat != kNoSeat) {
     AwardPotAndTip(seat);
   } else {

@@ -48,6 +48,9 @@ class Game {
   Deck Shuffle();
   // From the first forced bet until every pot is paid. The hand is not yet counted as played.
   void PlayHand(Deck deck);
+  // What the seat would take from the table if play stopped now: its stack, and once the cards
+  // have decided the hand, whatever the pots still owe it.
+  Money TakeHomeOf(Seat seat) const;
 
  protected:
   // Deals and bets, until only one seat is left or the last round has ended.
@@ -112,6 +115,9 @@ class Game {
   std::shared_ptr<const BettingStructure> betting_;
   ComputerPlayers players_;
   HandObserver* observer_ = nullptr;
+  // Of the hand under way: all its cards are out, or everybody else has folded.
+  bool handDecided_ = false;
+  Seat potWinner_ = kNoSeat;  // of a pot that nobody contests
 };
 
 }  // namespace krav

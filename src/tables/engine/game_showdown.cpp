@@ -110,7 +110,23 @@ void Game::Pay(Payment payment) {
   view_.ShowStackOf(payment.seat);
 }
 
+Money Game::TakeHomeOf(Seat seat) const {
+  const Money stack = table_[seat].stack;
+  if (!handDecided_ || table_.pot == 0) return stack;
+  if (potWinner_ != kNoSeat) {
+    const std::optional<TipCustom>& custom = view_.style().tip;
+    const Money tip = custom && table_.pot > custom->potAbove ? TipCustom::kAmount : 0;
+    return seat == potWinner_ ? stack + table_.pot - tip : stack;
+  }
+  PerSeat<HandValue> values{};
+  for (const Seat live : table_.seats()) {
+    if (!table_[live].out) values[live] = BestHand(live).value;
+  }
+  return StacksAfterShowdown(table_, values, view_.style().smallestChip())[seat];
+}
+
 void Game::AwardPotAndTip(Seat seat) {
+  potWinner_ = seat;
   const Money pot = table_.pot;
   MuckCards(seat);
   ClearBoard();

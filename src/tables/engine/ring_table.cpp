@@ -52,9 +52,11 @@ class Visit {
   }
 
   // Ends the visit as "Cash in" would, without a word: chips in a hand in play are lost as by a
-  // fold, and the visit is settled at once, since the casino will not see it.
+  // fold, unless the cards have already decided it, and the visit is settled at once, since the
+  // casino will not see it.
   void CutShort() {
     if (result_.buyIn == 0) return;
+    humansStack() = game_.TakeHomeOf(table_.humanSeat);
     TakeChipsHome();
     SettleResult(services_.files, result_, VisitLength(result_, services_.clock.timeOfDay()),
                  services_.state.bankroll);
