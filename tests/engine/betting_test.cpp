@@ -212,6 +212,23 @@ TEST(ShortAllIn, ACallOfMoreThanTheBetIsAnswered) {
   EXPECT_EQ(hand.table[3].stack, 10'000 - 60);
 }
 
+// Seat 3 bets its last $20 on the flop and seat 4 calls a full bet. Seat 6, who answers that call,
+// still faces seat 3's bet, and the round ends once the call is answered.
+TEST(ShortAllIn, ACallOfAFullBetMakesNoBettor) {
+  std::vector<Seat> bettors;  // as seat 6 sees them on the flop
+  const ComputerPlayers plan = Plan({{3, {Action::Call, Action::Bet}}, {4, {}}, {6, {}}});
+  Hand hand(30, 1, [&](const Turn& turn, Chance& chance) {
+    if (turn.seat == 6 && turn.table.street == Street::Flop) {
+      bettors.push_back(turn.table.closingSeat);
+    }
+    return plan(turn, chance);
+  });
+  hand.table[3].stack = 50;
+  hand.Play({kFoldOrCheck}, kAcesForSeatSix);
+  EXPECT_THAT(bettors, ElementsAre(3));
+  EXPECT_EQ(hand.table[4].stack, 10'000 - 60);
+}
+
 TEST(LimitBetting, AShortAllInBetCostsAFullBetUnlessTwoAreLeftOrTheSeatHasBet) {
   Table table = {.stakeUnit = 10};
   table.street = Street::Turn;

@@ -12,8 +12,8 @@ void HandAudit::Expect(bool holds, const std::string& fault) {
   if (!holds) faults.push_back("hand " + std::to_string(hands + 1) + ": " + fault);
 }
 
-// Who has bet or called, and is then raised by all-ins that come to less than a full raise, may
-// only make up what it lacks.
+// Who has bet or called, or posted a big blind, and is then raised by all-ins that come to less
+// than a full raise, may only make up what it lacks.
 void HandAudit::Acted(const Table& table, Seat seat, Money putIn) {
   if (putIn == 0) return;
   const Money before = table[seat].roundBet - putIn;
@@ -21,7 +21,8 @@ void HandAudit::Acted(const Table& table, Seat seat, Money putIn) {
   for (const Seat other : table.seats()) {
     if (other != seat) highest = std::max(highest, table[other].roundBet);
   }
-  if (hasBet_[seat] && highest > before && !isFullRaise(table, highest - before)) {
+  const bool hasActed = hasBet_[seat] || 2 * before > table.stakeUnit;
+  if (hasActed && highest > before && !isFullRaise(table, highest - before)) {
     ++shortRaisesAnswered;
     Expect(table[seat].roundBet <= highest, "seat " + std::to_string(seat) + " put in " +
                                                 std::to_string(putIn) + " when it lacked " +

@@ -35,7 +35,7 @@ class HandAudit : public HandObserver {
   int hands = 0;
   int sidePots = 0;
   int splitPots = 0;
-  int shortRaisesAnswered = 0;  // by seats that had bet or called before them
+  int shortRaisesAnswered = 0;  // by seats that had bet, called or posted a big blind before them
 
  private:
   struct Pot {

@@ -16,7 +16,7 @@ void Game::BettingRound(Seat first) {
     }
     seat = table_.liveAfter(seat);
     services_.clock.PauseTicks(view_.style().turnTicks);
-  } while (seat != table_.closingSeat);
+  } while (seat != table_.roundEndSeat());
 }
 
 void Game::TakeTurn(Seat seat) {
@@ -74,7 +74,7 @@ void Game::PlaceBet(Seat seat, Money putIn, Money toCall) {
   } else if (amount <= toCall) {
     // A full bet against a short all-in is more than those who have matched the all-in have put
     // in, and the round is not over until they have answered it.
-    if (amount > owed) table_.closingSeat = seat;
+    if (amount > owed) table_.fullCaller = seat;
     view_.AnnounceAtSeat(seat, " Call " + FormatMoney(amount) + " ", Stress::Routine);
   } else {
     view_.AnnounceAtSeat(seat, " Raise " + FormatMoney(amount - toCall) + " ");

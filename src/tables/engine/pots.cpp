@@ -26,6 +26,7 @@ void CloseRound(Table& table) {
   }
   table.potAtRoundStart = table.pot;
   table.previousCloser = table.closingSeat;
+  table.fullCaller = kNoSeat;
   // For good: a refund does not bring a seat that was all in back into the betting.
   if (table.ableCount() <= 1) table.bettingOver = true;
   table.raiseCount = 0;

@@ -52,6 +52,7 @@ void Table::PutIn(Seat seat, Money amount) {
 
 void Table::NoteBet(Seat seat, Money size) {
   closingSeat = seat;
+  fullCaller = kNoSeat;
   largestRaise = std::max(largestRaise, size);
 }
 

@@ -61,6 +61,9 @@ struct HandState {
   // The round ends when the turn comes back to it: the last to bet or raise, or else the first to
   // act.
   Seat closingSeat = kNoSeat;
+  // Who has since called a short all-in with a full bet. It is no bettor, but the round is not over
+  // until the others have answered it.
+  Seat fullCaller = kNoSeat;
   Seat previousCloser = kNoSeat;
   Seat lastRaiser = kNoSeat;  // in any round. An opening bet is no raise.
   Seat preflopRaiser = kNoSeat;
@@ -108,6 +111,7 @@ struct Table : HandState {
   int ableCount() const;
   // The only seat left in the hand, or kNoSeat.
   Seat soleSeat() const { return liveCount() == 1 ? liveAfter(seatCount) : kNoSeat; }
+  Seat roundEndSeat() const { return fullCaller != kNoSeat ? fullCaller : closingSeat; }
   // What a seat lacks of the round's highest bet.
   Money owed(Seat seat) const;
 
