@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -64,10 +65,12 @@ class Descriptor {
   int number_;
 };
 
-void RequirePlainFile(const Descriptor& open, const fs::path& file) {
+// Returns the size of the file.
+std::size_t RequirePlainFile(const Descriptor& open, const fs::path& file) {
   struct stat entry {};
   if (fstat(open.number(), &entry) != 0) Fail("read", file);
   if (!S_ISREG(entry.st_mode)) NotAFile(file, entry);
+  return static_cast<std::size_t>(entry.st_size);
 }
 
 // Returns 0, or what went wrong. The file must not be there yet, not even as a link.
@@ -162,8 +165,9 @@ bool IsHostFile(const fs::path& file) {
 std::string ReadHostFile(const fs::path& file) {
   const Descriptor in(file, O_RDONLY | O_NONBLOCK);
   if (in.number() < 0) Fail("open", file);
-  RequirePlainFile(in, file);
+  const std::size_t size = RequirePlainFile(in, file);
   std::string bytes;
+  bytes.reserve(std::min(size, kLargestFile) + 1);
   char block[1 << 16];
   while (const ssize_t count = read(in.number(), block, sizeof block)) {
     if (count > 0) bytes.append(block, count);
