@@ -33,16 +33,16 @@ void SettleForItsOwner(Services& services, const GameResult& result) {
 }
 
 // The chosen player's own result is settled by the casino, and counted as ending now.
-void StopTheClockOfAnInterruptedGame(Services& services) {
-  std::optional<GameResult> result = ReadResultIfSound(services.files);
-  if (!result || IsTournament(result->gameCode)) return;
-  result->startTime = services.clock.timeOfDay();
-  WriteGameResult(services.files, *result);
+void StopTheClockOfAnInterruptedGame(Services& services, GameResult result) {
+  if (IsTournament(result.gameCode)) return;
+  result.startTime = services.clock.timeOfDay();
+  WriteGameResult(services.files, result);
 }
 
-// Should a tournament's program be missing, the trip goes on without it.
-[[noreturn]] void ResumeTrip(Services& services) {
-  StopTheClockOfAnInterruptedGame(services);
+// Should a tournament's program be missing, the trip goes on without it. `leftover` is what a run
+// that stopped at a game left for the casino.
+[[noreturn]] void ResumeTrip(Services& services, const std::optional<GameResult>& leftover) {
+  if (leftover) StopTheClockOfAnInterruptedGame(services, *leftover);
   Screen& screen = services.screen;
   ClosingBoxWipe(services);
   screen.Clear();
@@ -58,12 +58,13 @@ void StartPlaying(Services& services, int playerNumber) {
   Files& files = services.files;
   SelectPlayer(files, services.state, playerNumber);
   if (const auto sound = ReadSoundSettings(files, playerNumber)) ApplySoundChoice(services, *sound);
-  if (const auto result = ReadResultIfSound(files);
-      result && result->player != 0 && result->player != playerNumber) {
-    SettleForItsOwner(services, *result);
+  std::optional<GameResult> leftover = ReadResultIfSound(files);
+  if (leftover && leftover->player != 0 && leftover->player != playerNumber) {
+    SettleForItsOwner(services, *leftover);
+    leftover.reset();
   }
   // Games are played only during a trip, so without one a result left over is nobody's.
-  if (HasPlayerFile(files, kAdventureStateFile)) ResumeTrip(services);
+  if (HasPlayerFile(files, kAdventureStateFile)) ResumeTrip(services, leftover);
   DeleteWorkFile(files);
 
   if (!HasPlayerFile(files, kSavedBankrollFile)) {

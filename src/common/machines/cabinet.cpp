@@ -134,8 +134,9 @@ void Cabinet::CutShort() {
   if (!account_.isInPlay()) account_.TakeBackBet();
   account_.CashOut();
   if (!hasPlayed) return;
-  SettleResult(services_.files, ResultSoFar(),
-               VisitLength(ResultSoFar(), services_.clock.timeOfDay()), services_.state.bankroll);
+  const GameResult result = ResultSoFar();
+  SettleResult(services_.files, result, VisitLength(result, services_.clock.timeOfDay()),
+               services_.state.bankroll);
 }
 
 void Cabinet::Leave() {
