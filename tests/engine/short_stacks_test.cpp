@@ -22,11 +22,11 @@ void ShortStackTable(Services& services, HandObserver* observer) {
 }
 
 TEST(ShortStacks, EveryChipGoesWhereItShould) {
-  HandAudit audit({.tip = 0});
+  HandAudit audit({.rake = HouseRake{}});  // a plain table, whose dealer takes no tip
   Soak(Sandbox(), {.stake = 30}, ShortStackTable, 1'200, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 1'000);
-  EXPECT_GT(audit.shortRaisesAnswered, 0);
+  EXPECT_GT(audit.shortAllInsAnswered, 0);
 }
 
 }  // namespace

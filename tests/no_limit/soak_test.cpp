@@ -21,8 +21,7 @@ constexpr int kHandsOfAVisit = 8;
 class SavedAudit : public HandAudit {
  public:
   SavedAudit(Money chip, std::function<TournamentState()> saved)
-      : HandAudit({.smallestChip = chip, .largestRake = 0, .tip = 0, .noLimit = true}),
-        saved_(std::move(saved)) {}
+      : HandAudit(TournamentHouse(chip)), saved_(std::move(saved)) {}
 
   void HandEnded(const Table& table, const PerSeat<Cards>& seatCards) override {
     HandAudit::HandEnded(table, seatCards);
@@ -35,7 +34,7 @@ class SavedAudit : public HandAudit {
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GT(sidePots, 20);
     EXPECT_GT(splitPots, 0);
-    EXPECT_GT(shortRaisesAnswered, 0);
+    EXPECT_GT(shortAllInsAnswered, 0);
   }
 
  private:

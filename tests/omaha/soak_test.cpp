@@ -8,8 +8,7 @@ namespace {
 class OmahaSoak : public testing::TestWithParam<int> {};
 
 TEST_P(OmahaSoak, EveryChipGoesWhereItShould) {
-  const HandAudit audit =
-      ExpectSoundRingTable(omaha::Run, GetParam(), {.exactlyTwoOwnCards = true});
+  const HandAudit audit = ExpectSoundRingTable(omaha::Run, GetParam(), OmahaHouse(GetParam()));
   EXPECT_GT(audit.splitPots, 0);
 }
 
@@ -23,11 +22,11 @@ void ShortStackTable(Services& services, HandObserver* observer) {
 }
 
 TEST(OmahaShortStacks, EveryChipGoesWhereItShould) {
-  HandAudit audit({.exactlyTwoOwnCards = true});
+  HandAudit audit(OmahaHouse(30));
   Soak(Sandbox(), {.stake = 30}, ShortStackTable, 300, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 30);
-  EXPECT_GT(audit.shortRaisesAnswered, 0);
+  EXPECT_GT(audit.shortAllInsAnswered, 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 class StudSoak : public testing::TestWithParam<int> {};
 
 TEST_P(StudSoak, EveryChipGoesWhereItShould) {
-  ExpectSoundRingTable(stud::Run, GetParam(), {.oddChipsLeaveTheTable = true});
+  ExpectSoundRingTable(stud::Run, GetParam(), StudHouse());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheLowestAndHighestStake, StudSoak, testing::Values(10, 200));
@@ -38,12 +38,12 @@ void ShortStackTable(Services& services, HandObserver* observer) {
 }
 
 TEST(StudShortStacks, EveryChipGoesWhereItShould) {
-  HandAudit audit({.oddChipsLeaveTheTable = true});
+  HandAudit audit(StudHouse());
   Soak(Sandbox(), {.stake = 30}, ShortStackTable, 1'000, audit);
   EXPECT_THAT(audit.faults, testing::IsEmpty());
   EXPECT_GT(audit.sidePots, 500);
   EXPECT_GT(audit.splitPots, 10);
-  EXPECT_GT(audit.shortRaisesAnswered, 0);
+  EXPECT_GT(audit.shortAllInsAnswered, 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace krav {
 
 // Returns the audit.
 inline HandAudit ExpectSoundRingTable(const WatchedProgram& program, int stake,
-                                      HouseRules rules = {}) {
+                                      const HouseRules& rules) {
   constexpr int kHands = 1'000;
   SCOPED_TRACE("at a stake of " + std::to_string(stake));
   HandAudit audit(rules);

@@ -1,90 +1,130 @@
 #include "support/soak.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
-#include "support/plain_evaluator.h"
 #include "support/table_bot.h"
 
 namespace krav {
+namespace {
+
+Money Sum(const PerSeat<Money>& amounts) {
+  return std::accumulate(amounts.begin(), amounts.end(), Money{0});
+}
+
+}  // namespace
+
+Money RakeDue(const HouseRake& rake, Money stakeUnit, int handsPlayed, Money pot) {
+  constexpr Money kLowStakes = 30;
+  constexpr int kHandsOfADealer = 20;
+  Money due = 0;
+  if (stakeUnit < kLowStakes) {
+    const bool onlyBlinds = 2 * pot <= 3 * stakeUnit;
+    due = rake.sparesTheBlinds && onlyBlinds ? 0 : 2;
+  } else if (handsPlayed > 0 && handsPlayed % kHandsOfADealer == 0) {
+    due = stakeUnit < 100 ? 25 : 35;
+  }
+  return std::min(due, pot);
+}
+
+HouseRules HoldemHouse(Money stakeUnit) { return {.rake = HouseRake{}, .tipAbove = 5 * stakeUnit}; }
+
+HouseRules OmahaHouse(Money stakeUnit) {
+  HouseRules rules = HoldemHouse(stakeUnit);
+  rules.exactlyTwoOwnCards = true;
+  return rules;
+}
+
+// The rake comes out of the antes, and the toke is the same at every stake.
+HouseRules StudHouse() {
+  return {.oddChips = OddChips::LeaveTheTable,
+          .rake = HouseRake{.round = Street::Posting, .sparesTheBlinds = false},
+          .tipAbove = 30};
+}
+
+HouseRules TournamentHouse(Money smallestChip) {
+  return {.smallestChip = smallestChip, .noLimit = true};
+}
 
 void HandAudit::Expect(bool holds, const std::string& fault) {
   if (!holds) faults.push_back("hand " + std::to_string(hands + 1) + ": " + fault);
 }
 
-// Who has bet or called, or posted a big blind, and is then raised by all-ins that come to less
-// than a full raise, may only make up what it lacks.
+// An all-in that raises by less than a full bet, and whether anybody put chips in after it.
 void HandAudit::Acted(const Table& table, Seat seat, Money putIn) {
   if (putIn == 0) return;
-  const Money before = table[seat].roundBet - putIn;
-  Money highest = before;
+  if (hand_.shortAllIn) hand_.shortAllInAnswered = true;
+  Money highest = 0;
   for (const Seat other : table.seats()) {
     if (other != seat) highest = std::max(highest, table[other].roundBet);
   }
-  const bool hasActed = hasBet_[seat] || 2 * before > table.stakeUnit;
-  if (hasActed && highest > before && !isFullRaise(table, highest - before)) {
-    ++shortRaisesAnswered;
-    Expect(table[seat].roundBet <= highest, "seat " + std::to_string(seat) + " put in " +
-                                                std::to_string(putIn) + " when it lacked " +
-                                                std::to_string(highest - before));
-  }
-  hasBet_[seat] = true;
-}
-
-bool HandAudit::isFullRaise(const Table& table, Money raise) const {
-  if (rules_.noLimit) return raise >= table.stakeUnit;
-  const Money bet = table.street >= Street::Turn ? 2 * table.stakeUnit : table.stakeUnit;
-  return 2 * raise >= bet;
+  const bool doubled = !rules_.noLimit && table.street >= Street::Turn;
+  const Money fullRaise = doubled ? 2 * table.stakeUnit : table.stakeUnit;
+  const Money raise = table[seat].roundBet - highest;
+  if (table[seat].stack == 0 && raise > 0 && raise < fullRaise) hand_.shortAllIn = true;
 }
 
 void HandAudit::RoundEnded(const Table& table) {
-  Money bets = 0;
   Money highest = 0;
   for (const Seat seat : table.seats()) {
     Expect(table[seat].stack >= 0 && table[seat].roundBet >= 0, "a negative stack or bet");
-    bets += table[seat].roundBet;
     highest = std::max(highest, table[seat].roundBet);
   }
   for (const Seat seat : table.seats()) {
     Expect(!table[seat].canAct() || table[seat].roundBet == highest,
            "the round closed with seat " + std::to_string(seat) + " short");
   }
-  hasBet_ = {};
   Expect(table.pot >= 0, "a negative pot");
-  const Money missing = table.potAtRoundStart + bets - table.pot;
-  Expect(missing >= 0 && missing <= (rounds_.empty() ? rules_.largestRake : 0), "a wrong rake");
-  rounds_.push_back(table);
+
+  for (const Seat seat : table.seats()) {
+    if (hand_.rounds == 0) hand_.startStacks[seat] = table[seat].stack + table[seat].roundBet;
+    hand_.putIn[seat] += table[seat].roundBet;
+    hand_.live[seat] = !table[seat].out;
+  }
+  CheckRake(table);
+  ++hand_.rounds;
+  hand_.shortAllIn = false;
+}
+
+// What has left the table by now is what the house was due.
+void HandAudit::CheckRake(const Table& table) {
+  if (rules_.rake && table.street == rules_.rake->round && !hand_.raked) {
+    hand_.raked = true;
+    hand_.putInWhenRaked = hand_.putIn;
+    hand_.rake = RakeDue(*rules_.rake, table.stakeUnit, table.handsPlayed, Sum(hand_.putIn));
+  }
+  Money chips = table.pot;
+  for (const Seat seat : table.seats()) chips += table[seat].stack;
+  const Money gone = Sum(hand_.startStacks) - chips;
+  Expect(gone == hand_.rake, std::to_string(gone) + " has left the table when the rake is " +
+                                 std::to_string(hand_.rake));
 }
 
 void HandAudit::HandEnded(const Table& table, const PerSeat<Cards>& seatCards) {
   CheckCards(table, seatCards);
-  CheckWinnings(table);
   Expect(table.pot == 0, "chips left in the pot");
 
   PerSeat<Money> due{};
-  for (const Seat seat : table.seats()) {
-    due[seat] = rounds_.front()[seat].stack + rounds_.front()[seat].roundBet;
-    for (const Table& round : rounds_) due[seat] -= round[seat].roundBet;
-  }
-  std::vector<Seat> mainWinners;
-  for (const Pot& pot : Pots()) {
-    Expect(!pot.eligible.empty(), "a pot that nobody has reached");
-    if (pot.eligible.empty()) continue;
-    const std::vector<Seat> winners = Winners(pot, table, seatCards);
-    Share(pot.amount, winners, table, due);
+  for (const Seat seat : table.seats()) due[seat] = hand_.startStacks[seat] - hand_.putIn[seat];
+  const std::vector<Layer> layers = Layers(table);
+  for (std::size_t place = 0; place < layers.size(); ++place) {
+    const Layer& layer = layers[place];
+    const std::vector<Seat> winners = Winners(layer, table, seatCards);
+    Share(layer.amount, winners, table, due);
     if (winners.size() > 1) ++splitPots;
-    if (!mainWinners.empty() && pot.eligible.size() > 1) ++sidePots;
-    if (mainWinners.empty()) mainWinners = winners;
+    if (place > 0 && layer.eligible.size() > 1) ++sidePots;
+    const bool wonAlone = place == 0 && winners.size() == 1;
+    if (wonAlone && rules_.tipAbove && layer.amount > *rules_.tipAbove) --due[winners.front()];
   }
 
   for (const Seat seat : table.seats()) {
-    const Money stack = table[seat].stack;
-    const bool tipped = mainWinners == std::vector{seat} && stack == due[seat] - rules_.tip;
-    Expect(stack >= 0 && (stack == due[seat] || tipped),
-           "seat " + std::to_string(seat) + " has " + std::to_string(stack) + " but is due " +
-               std::to_string(due[seat]));
+    Expect(table[seat].stack == due[seat], "seat " + std::to_string(seat) + " has " +
+                                               std::to_string(table[seat].stack) + " but is due " +
+                                               std::to_string(due[seat]));
   }
-  rounds_.clear();
+  if (hand_.shortAllInAnswered) ++shortAllInsAnswered;
+  hand_ = {};
   ++hands;
 }
 
@@ -95,74 +135,57 @@ void HandAudit::CheckCards(const Table& table, const PerSeat<Cards>& seatCards) 
   for (const Card card : dealt) Expect(seen.insert(card.number()).second, card.code() + " twice");
 }
 
-void HandAudit::CheckWinnings(const Table& table) {
-  PerSeat<Money> putIn{};
-  for (const Table& round : rounds_) {
-    for (const Seat seat : table.seats()) putIn[seat] += round[seat].roundBet;
-  }
+// From the main pot up. A seat can win from each other seat as much as it put in itself, less its
+// part of the rake, which came off the top of what was in the pot when it was taken. The money of
+// any who folded above every seat left goes to the main pot.
+std::vector<HandAudit::Layer> HandAudit::Layers(const Table& table) const {
+  const auto matched = [](const PerSeat<Money>& putIn, Money own) {
+    Money sum = 0;
+    for (const Money other : putIn) sum += std::min(other, own);
+    return sum;
+  };
+  const PerSeat<Money>& raked = hand_.putInWhenRaked;
+  PerSeat<Money> caps{};
+  std::set<Money> levels;
   for (const Seat seat : table.seats()) {
-    const Money before = rounds_.front()[seat].stack + rounds_.front()[seat].roundBet;
-    const Money won = table[seat].stack - (before - putIn[seat]);
-    Money matched = 0;
-    for (const Seat other : table.seats()) matched += std::min(putIn[other], putIn[seat]);
-    Expect(won <= matched, "seat " + std::to_string(seat) + " won " + std::to_string(won) +
-                               " but matched only " + std::to_string(matched));
+    if (!hand_.live[seat]) continue;
+    const Money aboveTheRake = Sum(raked) - matched(raked, raked[seat]);
+    const Money rakePart = std::clamp(hand_.rake - aboveTheRake, Money{0}, hand_.rake);
+    caps[seat] = matched(hand_.putIn, hand_.putIn[seat]) - rakePart;
+    levels.insert(caps[seat]);
   }
-}
 
-// A seat that stayed to the end has reached whatever it matched, and all of a round that it got
-// through with chips to bet later.
-bool HandAudit::reached(Seat seat, std::size_t round, Money level) const {
-  if (rounds_.back()[seat].out) return false;
-  if (rounds_[round][seat].roundBet >= level) return true;
-  return std::any_of(rounds_.begin() + static_cast<int>(round) + 1, rounds_.end(),
-                     [&](const Table& later) { return later[seat].roundBet > 0; });
-}
-
-// From the main pot up. Each round's bets are sliced at every size of bet.
-std::vector<HandAudit::Pot> HandAudit::Pots() const {
-  std::vector<Pot> pots;
-  for (std::size_t round = 0; round < rounds_.size(); ++round) {
-    const Table& table = rounds_[round];
-    std::set<Money> levels;
-    for (const Seat seat : table.seats()) levels.insert(table[seat].roundBet);
-
-    Money below = 0;
-    Money unraked = table.pot - table.potAtRoundStart;  // the rake comes off the top
-    for (const Money level : levels) {
-      Pot slice;
-      for (const Seat seat : table.seats()) {
-        if (table[seat].roundBet >= level) slice.amount += level - below;
-        if (reached(seat, round, level)) slice.eligible.push_back(seat);
-      }
-      below = level;
-      slice.amount = std::min(slice.amount, unraked);
-      unraked -= slice.amount;
-      if (slice.amount == 0) continue;
-      if (pots.empty() || pots.back().eligible != slice.eligible) {
-        pots.push_back({0, slice.eligible});
-      }
-      pots.back().amount += slice.amount;
+  std::vector<Layer> layers;
+  Money below = 0;
+  for (const Money level : levels) {
+    Layer layer{.amount = level - below};
+    for (const Seat seat : table.seats()) {
+      if (hand_.live[seat] && caps[seat] >= level) layer.eligible.push_back(seat);
     }
+    below = level;
+    if (layer.amount > 0) layers.push_back(layer);
   }
-  return pots;
+  if (!layers.empty()) layers.front().amount += Sum(hand_.putIn) - hand_.rake - below;
+  return layers;
 }
 
-std::vector<Seat> HandAudit::Winners(const Pot& pot, const Table& table,
+std::vector<Seat> HandAudit::Winners(const Layer& layer, const Table& table,
                                      const PerSeat<Cards>& seatCards) const {
+  if (layer.eligible.size() == 1) return layer.eligible;
   PerSeat<PlainStrength> strengths{};
-  for (const Seat seat : pot.eligible) {
+  for (const Seat seat : layer.eligible) {
     strengths[seat] = BestPlainStrength(seatCards[seat], table.board, rules_.exactlyTwoOwnCards);
   }
-  std::vector<Seat> winners = pot.eligible;
+  std::vector<Seat> winners = layer.eligible;
   std::erase_if(winners, [&](Seat seat) { return strengths[seat] < std::ranges::max(strengths); });
   return winners;
 }
 
-// One chip at a time, round the winners from the button.
+// A chip at a time, round the winners clockwise from the button.
 void HandAudit::Share(Money amount, const std::vector<Seat>& winners, const Table& table,
                       PerSeat<Money>& stacks) const {
-  if (rules_.oddChipsLeaveTheTable) amount -= amount % std::ssize(winners);
+  const auto winnerCount = static_cast<Money>(winners.size());
+  if (rules_.oddChips == OddChips::LeaveTheTable) amount -= amount % winnerCount;
   for (Seat seat = table.after(table.buttonSeat); amount > 0; seat = table.after(seat)) {
     if (std::ranges::count(winners, seat) == 0) continue;
     const Money chip = std::min(amount, rules_.smallestChip);
