@@ -44,7 +44,7 @@ HouseRules StudHouse() {
 }
 
 HouseRules TournamentHouse(Money smallestChip) {
-  return {.smallestChip = smallestChip, .noLimit = true};
+  return {.smallestChip = smallestChip, .smallSplitsGoWhole = true, .noLimit = true};
 }
 
 void HandAudit::Expect(bool holds, const std::string& fault) {
@@ -186,9 +186,10 @@ void HandAudit::Share(Money amount, const std::vector<Seat>& winners, const Tabl
                       PerSeat<Money>& stacks) const {
   const auto winnerCount = static_cast<Money>(winners.size());
   if (rules_.oddChips == OddChips::LeaveTheTable) amount -= amount % winnerCount;
+  const bool whole = rules_.smallSplitsGoWhole && amount < winnerCount * rules_.smallestChip;
   for (Seat seat = table.after(table.buttonSeat); amount > 0; seat = table.after(seat)) {
     if (std::ranges::count(winners, seat) == 0) continue;
-    const Money chip = std::min(amount, rules_.smallestChip);
+    const Money chip = whole ? amount : std::min(amount, rules_.smallestChip);
     stacks[seat] += chip;
     amount -= chip;
   }

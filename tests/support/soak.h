@@ -34,6 +34,8 @@ struct HouseRules {
   bool exactlyTwoOwnCards = false;
   Money smallestChip = 1;
   OddChips oddChips = OddChips::ToWinnersFromTheButton;
+  // A layer too small to give each winner a chip goes whole to the first after the button.
+  bool smallSplitsGoWhole = false;
   std::optional<HouseRake> rake;
   // Whoever takes a whole pot above this, or the main pot of a showdown alone, gives the dealer a
   // dollar.
