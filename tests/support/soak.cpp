@@ -4,6 +4,7 @@
 #include <numeric>
 #include <set>
 
+#include "support/plain_evaluator.h"
 #include "support/table_bot.h"
 
 namespace krav {
@@ -15,6 +16,7 @@ Money Sum(const PerSeat<Money>& amounts) {
 
 }  // namespace
 
+// $2 at the low stakes; $25 at $30 and $50, $35 at $100 and $200. Never more than the pot holds.
 Money RakeDue(const HouseRake& rake, Money stakeUnit, int handsPlayed, Money pot) {
   constexpr Money kLowStakes = 30;
   constexpr int kHandsOfADealer = 20;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "script/script_run.h"
-#include "support/plain_evaluator.h"
 #include "support/sandbox.h"
 #include "tables/engine/hand_observer.h"
 
