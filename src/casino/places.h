@@ -13,7 +13,7 @@ namespace krav::casino {
 enum class Spot {
   LeftEnd = Figure::kLeftEnd,
   Doorway = 80,
-  Centre = 150,
+  Centre = Figure::kCentre,
   RightEnd = Figure::kRightEnd,
 };
 

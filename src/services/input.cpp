@@ -33,8 +33,12 @@ void Input::WaitClick() {
 std::optional<Gesture> Input::Idle(Duration length) { return WaitForPlayer(pump_.Now() + length); }
 
 std::optional<Gesture> Input::PauseOrInput(Duration length) {
-  pump_.WaitForInput(pump_.Now() + length, Awaiting::Time);
+  PauseUntilInput(length);
   return TakeGesture();
+}
+
+void Input::PauseUntilInput(Duration length) {
+  pump_.WaitForInput(pump_.Now() + length, Awaiting::Time);
 }
 
 std::optional<Gesture> Input::Poll() { return PauseOrInput(kNap); }

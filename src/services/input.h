@@ -37,6 +37,8 @@ class Input {
 
   // A pause that the player may cut short.
   std::optional<Gesture> PauseOrInput(Duration length);
+  // The same, but what cut it short is left for the next wait to read.
+  void PauseUntilInput(Duration length);
   // Whatever the player has done meanwhile, for an animation that may be skipped.
   std::optional<Gesture> Poll();
   // The next key, or Key::None. Presses stay counted.

@@ -32,7 +32,7 @@ class Hotel : public testing::Test {
   void SetTripHours(const std::string& hours) { sandbox.Write("player1.tim", hours + "\r\n"); }
   void PawnWatch() { sandbox.Write("player1.ltr", NumberLines({0, 1})); }
 
-  // Puts the closed blackjack table in a program's place. It waits at once, and hands back.
+  // Puts the closed blackjack table in a program's place. It waits for a click, and hands back.
   void Replace(const std::string& program) {
     sandbox.WriteToDisc(program + ".chn", ReadHostFile(sandbox.folders().disc / "21.chn"));
   }

@@ -116,6 +116,34 @@ TEST_F(Venues, TheTournamentDesksCloseOneAfterAnother) {
   }
 }
 
+TEST_F(Venues, AtTheClosedTableTheDealerSaysSoAndThePlayerStaysInView) {
+  const auto figures = [this] {
+    std::vector<Point> places;
+    for (const Happening& it : game->happenings()) {
+      if (it.kind == Happening::Kind::Picture && it.name == "male") places.push_back(it.at);
+    }
+    return places;
+  };
+  Start(100, Blackjack);
+  trip->Use(kBlackjack);
+  trip->Choose("$25 Minimum");
+  ASSERT_EQ(game->program(), "21");
+  const Point standing = {Figure::kCentre, 83};
+  EXPECT_THAT(figures(), testing::ElementsAre(standing));
+  const auto voice =
+      std::ranges::find(game->happenings(), Happening::Kind::Voice, &Happening::kind);
+  ASSERT_NE(voice, game->happenings().end());
+  EXPECT_EQ(voice->speaker, "Lloyd");
+  EXPECT_EQ(voice->name, "25");
+  EXPECT_TRUE(voice->found);
+  EXPECT_TRUE(game->saw("Sorry, the $25 table is closed"));
+
+  game->Click({});
+  EXPECT_EQ(game->program(), "casino");
+  EXPECT_EQ(location(), Blackjack);
+  EXPECT_THAT(figures(), testing::ElementsAre(standing));
+}
+
 TEST_F(Venues, NeverMindAndAMissingProgramBothLeadBackAtNoCost) {
   sandbox.RemoveFromDisc("daytrip.chn");
   Start(5'000);

@@ -2,6 +2,8 @@
 
 #include "common/saves/game_result.h"
 #include "common/table/dealers.h"
+#include "common/text/money_text.h"
+#include "platform/ascii.h"
 #include "support/selector.h"
 #include "tables/engine/ring_table.h"
 
@@ -81,6 +83,31 @@ TEST_F(HoldemVisit, APressOnTheFeltShowsThePotAndIsNoChoice) {
   EXPECT_LT(clock.Now() - before, Ticks(12));
   EXPECT_TRUE(game.saw("$O"));
   EXPECT_FALSE(game.saw("Fold")) << "the choice is still to be made";
+}
+
+TEST_F(HoldemVisit, AClickWhileThePotShowsCountsAsTheClickItIs) {
+  Playthrough game = Sit(400);
+  Press(game, {kOk});
+  while (!game.saw("Fold") || !game.saw("to you")) game.Click({10, 10});
+  std::string owed;
+  for (const Happening& happening : game.happenings()) {
+    if (happening.name.ends_with(" to you.)")) {
+      owed = happening.name.substr(1, happening.name.find(' ') - 1);
+    }
+  }
+  ASSERT_FALSE(owed.empty());
+
+  game.Command("after 9 click 320 230");  // on Call
+  game.Click({320, 150});
+  std::vector<std::string> texts;
+  for (const Happening& happening : game.happenings()) {
+    if (happening.kind == Happening::Kind::Text) texts.push_back(happening.name);
+  }
+  ASSERT_GE(texts.size(), 3);
+  EXPECT_EQ(texts[0], "$O") << "the pot shows first";
+  // The click that sends it away is a call: the stack pays for it, and it is announced.
+  EXPECT_EQ(Trimmed(texts[1]), FormatMoney(400 - std::stoi(LetterOToZero(owed.substr(1)))));
+  EXPECT_EQ(texts[2], " Call " + owed + " ");
 }
 
 TEST_F(HoldemVisit, TheDealerIsRelievedAfterTwentyHands) {

@@ -34,6 +34,7 @@ class Selector {
   std::optional<Money> Run() {
     const KeptArea under(services_.screen);
     DrawPanel();
+    services_.input.ForgetPresses();
     while (true) {
       const Point press = WaitSelectorClick();
       const auto hits = [&](Rect button) { return (button + request_.origin).surrounds(press); };
@@ -53,9 +54,12 @@ class Selector {
         StepWhileHeld(kMinusButton, -request_.step);
       } else if (hits(kPlusButton)) {
         StepWhileHeld(kPlusButton, request_.step);
-      } else if (request_.onMiss) {
-        request_.onMiss(press);
+      } else {
+        if (request_.onMiss) request_.onMiss(press);
+        continue;
       }
+      // Presses made while a button moved were meant for it.
+      services_.input.ForgetPresses();
     }
   }
 
@@ -78,7 +82,6 @@ class Selector {
 
   Point WaitSelectorClick() {
     ShowSelectorAmount();
-    services_.input.ForgetPresses();
     return services_.input.WaitLeftPress();
   }
 

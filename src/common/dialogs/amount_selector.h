@@ -16,7 +16,8 @@ struct AmountRequest {
   Money step = 0;
   Money start = 0;
   Point origin = {250, 170};
-  // Told of every left press that hits no button. The selector then goes on waiting.
+  // Told of every left press that hits no button. The selector then goes on waiting, and a press
+  // that ended what the miss set off, left unread, is the player's next.
   std::function<void(Point)> onMiss;
 };
 

@@ -55,7 +55,6 @@ bool Press(Services& services, const ButtonBar& bar, Rect face) {
 
 std::optional<int> AwaitChoice(Services& services, const ButtonBar& bar,
                                const std::vector<Rect>& faces) {
-  if (!bar.takesEarlyPresses) services.input.ForgetPresses();
   const Gesture gesture = services.input.WaitKeyOrClick();
   if (gesture.key != Key::None) {
     const auto key = std::ranges::find(bar.keys, gesture.key);
@@ -84,6 +83,7 @@ int ChooseButton(Services& services, const ButtonBar& bar) {
   // The last button's shadow may reach past the panel.
   const KeptArea under(services.screen, PanelOf(bar).grown(kButtonGap));
   const std::vector<Rect> faces = DrawBar(services.screen, bar);
+  if (!bar.takesEarlyPresses) services.input.ForgetPresses();
   while (true) {
     if (const std::optional<int> choice = AwaitChoice(services, bar, faces)) return *choice;
   }

@@ -21,7 +21,8 @@ struct ButtonBar {
   bool rightPressRepeats = false;
   // A press made just before the bar is shown counts, as when pages are turned quickly.
   bool takesEarlyPresses = false;
-  // Told of every left press that hits no button. The bar then goes on waiting.
+  // Told of every left press that hits no button. The bar then goes on waiting, and a press or key
+  // that ended what the miss set off, left unread, is the player's next.
   std::function<void(Point)> onMiss;
 };
 

@@ -47,13 +47,18 @@ void MoveMouth(Services& services, Point mouth, int mouthMoves, std::span<const 
 
 void SpeakLine(Services& services, const Character& speaker, std::string_view text,
                int mouthMoves) {
-  SpeakSentence(services, speaker.name, text, {MatchStaffPhrases});
   {
-    const Subtitle line(services.screen, text, Colour::LightCyan);
-    MoveMouth(services, speaker.mouth, mouthMoves, kLips);
+    const Subtitle line(services.screen, text, kSpokenColour);
+    VoiceLine(services, speaker, text, mouthMoves);
     WaitTicksOrKey(services, kReadingTicks);
   }
   services.sound.WaitSoundEnd();
+}
+
+void VoiceLine(Services& services, const Character& speaker, std::string_view text,
+               int mouthMoves) {
+  SpeakSentence(services, speaker.name, text, {MatchStaffPhrases});
+  MoveMouth(services, speaker.mouth, mouthMoves, kLips);
 }
 
 }  // namespace krav

@@ -20,6 +20,9 @@ class [[nodiscard]] Subtitle {
   KeptArea row_;
 };
 
+// The colour of a line that somebody says.
+constexpr Colour kSpokenColour = Colour::LightCyan;
+
 // Somebody painted into a scene. The name chooses the voice.
 struct Character {
   std::string_view name;
@@ -39,5 +42,7 @@ void SpeakCaption(Services& services, std::string_view speakerName, std::string_
 void MoveMouth(Services& services, Point mouth, int mouthMoves, std::span<const Colour> lips);
 // A line of the hotel's staff: voice, subtitle and mouth together. Returns when the speech is over.
 void SpeakLine(Services& services, const Character& speaker, std::string_view text, int mouthMoves);
+// The same for a line whose subtitle the caller shows: starts the voice and moves the mouth.
+void VoiceLine(Services& services, const Character& speaker, std::string_view text, int mouthMoves);
 
 }  // namespace krav

@@ -18,6 +18,8 @@ class Figure {
   static constexpr int kRightEnd = 275;
   // From the left end, a target no further right than this leads out of the scene.
   static constexpr int kLeftExitTarget = 22;
+  // Where the figure stands in a scene that it enters by neither edge, as after a game.
+  static constexpr int kCentre = 150;
 
   // Draws whatever stands in front of the figure.
   using Foreground = std::function<void()>;

@@ -248,8 +248,8 @@ std::optional<VoiceMatch> MatchShowPhrases(const Utterance& said) {
 
 std::optional<VoiceMatch> MatchStaffPhrases(const Utterance& said) {
   static constexpr std::string_view kStaff[] = {
-      "DARLENE", "ALICE", "ZIPPY", "XAVIER", "GEORGE", "THOMAS", "VICTOR", "PAULA",  "YOLANDA",
-      "HARRIET", "IAN",   "LAURA", "FRANK",  "NED",    "WILMA",  "OLGA",   "ORVALLE"};
+      "DARLENE", "ALICE", "ZIPPY", "XAVIER", "GEORGE", "THOMAS", "VICTOR", "PAULA",   "YOLANDA",
+      "HARRIET", "IAN",   "LAURA", "FRANK",  "NED",    "WILMA",  "OLGA",   "ORVALLE", "LLOYD"};
   static constexpr OwnClip kExceptions[] = {
       {"ALICE", {"WELCOME"}, "wel"},         {"ALICE", {"YOUR", "BAGS"}, "bags"},
       {"ALICE", {"YOUR", "UNCLE"}, "uncle"}, {"ZIPPY", {"SORRY,"}, "sorry"},
@@ -258,6 +258,8 @@ std::optional<VoiceMatch> MatchStaffPhrases(const Utterance& said) {
       {"HARRIET", {"YOU", "CAME"}, "came"},  {"HARRIET", {"YOU", "NEED"}, "need"},
       {"HARRIET", {"YOU'RE"}, "youre"},      {"IAN", {"$5OO"}, "500"},
       {"IAN", {"$1,OOO"}, "1000"},           {"LAURA", {"$25"}, "25"},
+      {"LLOYD", {"SORRY,", "$5 "}, "5"},     {"LLOYD", {"SORRY,", "$25"}, "25"},
+      {"LLOYD", {"SORRY,", "$1OO"}, "100"},  {"LLOYD", {"SORRY,"}, "sorry"},
   };
   return AnySentence(kStaff, kExceptions, said);
 }

@@ -29,8 +29,8 @@ constexpr int kMenuBarY = 220;
 constexpr int kSelectorY = 170;
 // A press here asks for the size of the pot.
 constexpr Rect kTableCentre = {230, 80, 445, 205};
-// A click on the felt leaves the pot in sight this long, unless the player clicks again sooner. A
-// press held longer than a moment shows it only while it is held.
+// A click on the felt leaves the pot in sight this long, unless the player clicks again sooner, and
+// that click then counts as what it is. A press held longer shows the pot only while it is held.
 constexpr int kPotShownTicks = 54;
 constexpr int kPotHeldTicks = 6;
 
@@ -216,7 +216,7 @@ void TableView::ShowPotPopup() {
   const Duration pressed = services_.clock.Now();
   while (input.MouseButtonsDown().left != 0) continue;
   if (services_.clock.Now() - pressed < Ticks(kPotHeldTicks)) {
-    input.PauseOrInput(Ticks(kPotShownTicks));
+    input.PauseUntilInput(Ticks(kPotShownTicks));
   }
 }
 
