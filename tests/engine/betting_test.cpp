@@ -192,6 +192,82 @@ TEST(ShortAllIn, ThoseWhoHaveHadTheirSayMakeUpWhatTheyLackAndNoMore) {
   }
 }
 
+// A blind is no say. The big blind behind a short all-in still faces a full bet and may raise: at
+// limit an all-in $10 over a limp, at no limit half a big blind over it, and at the satellite's
+// $300 and $600 an all-in for $750 that the small blind calls, against a big blind holding $2,700.
+// The computer's big blind in seat 2 raises, and the human's in seat 5 is offered a raise.
+TEST(ShortAllIn, TheBigBlindMayRaise) {
+  const auto limit = std::make_shared<LimitBetting>();
+  const auto noLimit = std::make_shared<NoLimitBetting>(25);
+  const struct {
+    std::shared_ptr<const BettingStructure> betting;
+    int stake;
+    Seat smallBlind, allInSeat;
+    Money allIn, bigBlindsStack;
+    std::map<Seat, std::vector<Decision>> plan;
+    std::vector<std::string> raises;
+    std::string note;  // to the human
+  } cases[] = {
+      {limit,
+       30,
+       1,
+       4,
+       40,
+       10'000,
+       {{2, {Action::Raise}}, {3, {}}, {4, {Action::Raise}}},
+       {" Raise $1O ", " Raise $3O "}},
+      {noLimit,
+       100,
+       1,
+       4,
+       150,
+       10'000,
+       {{2, {Action::Raise}}, {3, {}}, {4, {Action::Raise}}},
+       {" Raise $5O ", " Raise $1OO "}},
+      {limit,
+       30,
+       4,
+       4,
+       40,
+       10'000,
+       {{3, {}}, {4, {Action::Raise}}},
+       {" Raise $1O "},
+       "($3O to you.)"},
+      {noLimit,
+       100,
+       4,
+       4,
+       150,
+       10'000,
+       {{3, {}}, {4, {Action::Raise}}},
+       {" Raise $5O "},
+       "($1OO to you.)"},
+      {noLimit,
+       600,
+       4,
+       2,
+       750,
+       2'700,
+       {{2, {Action::Raise}}, {4, {}}},
+       {" Raise $15O "},
+       "($6OO to you.)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "at " << c.stake << " with the small blind in " << c.smallBlind);
+    Hand hand(c.stake, c.smallBlind, Plan(c.plan), c.betting);
+    hand.table[c.allInSeat].stack = c.allIn;
+    hand.table[c.smallBlind + 1].stack = c.bigBlindsStack;
+    hand.Play({kFoldOrCheck}, kNoTies);
+    EXPECT_EQ(hand.said("Raise"), c.raises);
+    EXPECT_THAT(hand.said(), Not(Contains(" It's capped ")));
+    if (!c.note.empty()) {
+      EXPECT_EQ(hand.timesOffered(c.note), 1);
+      EXPECT_EQ(hand.timesOffered("Raise"), 1);
+    }
+  }
+}
+
 TEST(ShortAllIn, TheHumanIsNotOfferedARaiseAgain) {
   Hand hand(30, 1, Plan({{6, {Action::Raise}}, {7, {}}}));
   hand.table[6].stack = 70;
@@ -235,7 +311,7 @@ TEST(LimitBetting, AShortAllInBetCostsAFullBetUnlessTwoAreLeftOrTheSeatHasBet) {
   table[1].roundBet = 3;
   for (Seat seat = 4; seat <= kMaxSeats; ++seat) table[seat].out = true;
   EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 20);
-  table[3] = {.roundBet = 2, .hasBet = true};
+  table[3] = {.roundBet = 2, .hadItsSay = true};
   EXPECT_EQ(LimitBetting().AmountToCall(table, 3), 1);
   table[3] = {};
   table[2].out = true;
@@ -250,24 +326,30 @@ TEST(LimitBetting, AShortBigBlindLeavesTheSmallBlindNothingToCall) {
 }
 
 // The human's aces beat the small pairs of the blinds. A close while the dealer waits to push the
-// pot over leaves it the human's; a close before the river has decided nothing.
+// pot over leaves it the human's, less the dealer's dollar from a pot above five bets; a close
+// before the river has decided nothing.
 TEST(Showdown, AClosedWindowLeavesAPotThatTheCardsHaveDecidedToItsWinner) {
   constexpr std::string_view kAcesForTheHuman =
       "2C 3D 4C 5D KS KH QS QH AS AH 6C 7D 8C 9D TC JD 2H 3S 5H 2S 7C 9H 6H JS 8S 4D";
   const struct {
+    bool betsTheFlop;
     int checks;
     bool decided;
-  } cases[] = {{3, true}, {2, false}};
+    Money tip;
+  } cases[] = {{false, 3, true, 0}, {false, 2, false, 0}, {true, 2, true, 1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.betsTheFlop << " " << c.checks);
     Hand hand(10, 1, Only({1, 2}, Action::Call));
     std::vector<std::string> clicks = {kCallOrBet, kCallOrBet};
-    clicks.resize(2 + c.checks, kFoldOrCheck);
+    if (c.betsTheFlop) clicks.emplace_back(kCallOrBet);
+    clicks.resize(clicks.size() + c.checks, kFoldOrCheck);
     hand.PlayUntilClosed(clicks, kAcesForTheHuman);
     const Money stack = hand.table[kHumanSeat].stack;
-    ASSERT_EQ(stack, 9'990);
+    const Money spent = c.betsTheFlop ? 20 : 10;
+    ASSERT_EQ(stack, 10'000 - spent);
     ASSERT_GT(hand.table.pot, 0);
-    EXPECT_EQ(hand.takeHomeOf(kHumanSeat), c.decided ? stack + hand.table.pot : stack);
-    EXPECT_EQ(hand.takeHomeOf(1), 9'990);
+    EXPECT_EQ(hand.takeHomeOf(kHumanSeat), c.decided ? stack + hand.table.pot - c.tip : stack);
+    EXPECT_EQ(hand.takeHomeOf(1), 10'000 - spent);
   }
 }
 

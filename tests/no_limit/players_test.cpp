@@ -230,6 +230,7 @@ TEST(NoLimitBetting, BetsAreCutOrStretchedToFit) {
   EXPECT_EQ(betting.LimitBet(table, 1, 600, 200), 200);
   EXPECT_EQ(betting.LimitBet(table, kHumanSeat, 600, 200), 600);
   table[kHumanSeat].roundBet = 100;
+  table[kHumanSeat].hadItsSay = true;
   EXPECT_EQ(betting.LimitBet(table, kHumanSeat, 600, 50), 50);
 
   table = FullTable(2'000);

@@ -1,6 +1,8 @@
 // Single hands from a stacked deck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/cards.h"
 #include "support/playthrough.h"
 #include "tables/stud/betting.h"
@@ -11,13 +13,15 @@ namespace {
 
 class StudHand : public testing::Test {
  protected:
-  // `deck` is dealt a card at a time to each seat in the hand, and the human is the fourth.
-  Playthrough Deal(const std::string& deck, Money stacks, Money humansStack) {
+  // `deck` is dealt a card at a time to each seat in the hand, and the human is the fourth. The
+  // first seat may be short.
+  Playthrough Deal(const std::string& deck, Money stacks, Money humansStack, Money firstStack = 0) {
     const auto play = [=, this](Services& services) {
       services.state.dealerName = "Sally";
       StudGame game(services);
       for (const Seat seat : game.table().seats()) game.table()[seat].stack = stacks;
       game.table()[game.table().humanSeat].stack = humansStack;
+      if (firstStack > 0) game.table()[1].stack = firstStack;
       game.StartHand();
       game.PlayHand(StackedDeck(deck));
       after_ = game.table();
@@ -42,6 +46,30 @@ TEST_F(StudHand, AFullBringInIsRaisedByAWholeBet) {
     game.ClickText(full ? "Full bet" : "Minimum");
     EXPECT_TRUE(game.saw(full ? " Raise $1O " : " Raise $7 "));
     EXPECT_TRUE(game.saw(full ? "($1O to you.)" : "($7 to you.)"));
+  }
+}
+
+// The aces in the first seat complete the bring-in with their last $4, a dollar more. The human who
+// brought it in has made no bet, and is asked for at least the bring-in; one who has called it has,
+// and makes up the dollar. Neither has more than the bring-in in, and both may raise.
+TEST_F(StudHand, WhoHasNoMoreThanTheBringInMayRaiseAShortAllIn) {
+  std::string bringsItIn = kThirdStreet;
+  std::swap(bringsItIn[bringsItIn.find("2D") + 1], bringsItIn[bringsItIn.find("2C") + 1]);
+  const struct {
+    const std::string& deck;
+    const char* choice;
+    const char* note;
+  } cases[] = {{kThirdStreet, "Minimum", "($3 to you.)"}, {bringsItIn, "Call", "($1 to you.)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    Playthrough game = Deal(c.deck, 500, 500, 5);
+    if (&c.deck == &bringsItIn) game.Click({10, 10});  // done looking at the cards
+    game.ClickText(c.choice);
+    EXPECT_TRUE(game.saw(" $4 and all in "));
+    EXPECT_TRUE(game.saw(c.note));
+    EXPECT_TRUE(std::ranges::any_of(game.happenings(), [](const Happening& shown) {
+      return shown.kind == Happening::Kind::Text && shown.name == "Raise";
+    }));
   }
 }
 
@@ -110,26 +138,33 @@ TEST(StudBetting, ThirdStreetAllowsFourRaisesOnTopOfTheCompletion) {
   EXPECT_TRUE(capped(Street::Fourth, 4));
 }
 
-// Seat 1 has brought it in for $10 and seat 2 has called, when seat 3 raises all in to $14.
-TEST(StudBetting, AShortAllInOverTheBringInIsOnlyMatchedByThoseAlreadyIn) {
+// Seat 1 has brought it in for $10 and seat 2 has called, when seat 3 raises all in to $14. The
+// bring-in is no bet: seat 1 is asked for a bring-in more, seat 2 only for what it lacks. Either
+// may raise, but not seat 5, who has completed to $30 when seat 6 goes all in for $35.
+TEST(StudBetting, AShortAllInBindsOnlyWhoHasMoreThanTheBringIn) {
   const Showing showing;
   const StudBetting betting(&showing);
   Table table = {.seatCount = 7, .stakeUnit = 30};
   table.street = Street::Third;
   for (SeatState& state : table.states) state.stack = 500;
   table[1].roundBet = 10;
-  table[2] = {.stack = 490, .roundBet = 10, .hasBet = true};
+  table[2] = {.stack = 490, .roundBet = 10, .hadItsSay = true};
   table[3] = {.roundBet = 14};
   const Cards cards;
-  for (const Seat seat : {1, 2}) {
-    EXPECT_EQ(betting.AmountToCall(table, seat), 4) << seat;
-    EXPECT_FALSE(betting.allowsRaise({table, seat, cards, 4})) << seat;
-  }
+  EXPECT_EQ(betting.AmountToCall(table, 1), 10);
+  EXPECT_EQ(betting.AmountToCall(table, 2), 4);
+  EXPECT_TRUE(betting.allowsRaise({table, 1, cards, 10}));
+  EXPECT_TRUE(betting.allowsRaise({table, 2, cards, 4}));
   EXPECT_EQ(betting.AmountToCall(table, 4), 14);
   EXPECT_TRUE(betting.allowsRaise({table, 4, cards, 14}));
 
+  table[5] = {.stack = 470, .roundBet = 30, .hadItsSay = true};
+  table[6] = {.roundBet = 35};
+  EXPECT_EQ(betting.AmountToCall(table, 5), 5);
+  EXPECT_FALSE(betting.allowsRaise({table, 5, cards, 5}));
+
   table[1] = {.roundBet = 4};  // brought in all in
-  table[2] = table[3] = {.stack = 500};
+  table[2] = table[3] = table[5] = table[6] = {.stack = 500};
   EXPECT_EQ(betting.AmountToCall(table, 2), 10);
 }
 

@@ -6,7 +6,7 @@ namespace krav {
 
 Money BettingStructure::AmountToCall(const Table& table, Seat seat) const {
   const Money owed = table.owed(seat);
-  return hasHadItsSay(table, seat) ? owed : std::max(owed, leastToCall(table, seat));
+  return table[seat].hadItsSay ? owed : std::max(owed, leastToCall(table, seat));
 }
 
 Money BettingStructure::leastToCall(const Table& table, Seat seat) const {

@@ -24,7 +24,8 @@ class BettingStructure {
 
   // A short all-in is no bargain for those behind it: they call a full bet, unless they are the
   // small blind or the only opponent after the first round. Who has had its say only makes up what
-  // it lacks, so that nobody is left short of a bet that closes the round.
+  // it lacks, so that nobody is left short of a bet that closes the round. A big blind has not had
+  // its say.
   Money AmountToCall(const Table& table, Seat seat) const;
   // What a seat may put in when it wants to put in `putIn`. More than its stack means all in. A
   // raise that is refused may cap the round.
@@ -37,18 +38,18 @@ class BettingStructure {
  protected:
   // The least that a seat which has yet to have its say must call, once anybody has bet.
   virtual Money leastToCall(const Table& table, Seat seat) const;
-  // A seat with more than this in the round has had its say, even if it has not bet.
-  virtual Money forcedBet(const Table& table) const { return table.stakeUnit / 2; }
   // Whether a raise of this size lets those who have had their say raise again.
   virtual bool reopensBetting(const Table& table, Money raise) const = 0;
-
-  bool hasHadItsSay(const Table& table, Seat seat) const {
-    return table[seat].hasBet || table[seat].roundBet > forcedBet(table);
+  // Whether an all-in for less than a full raise leaves the seat no more than a call: once it has
+  // had its say.
+  virtual bool isBoundByShortRaise(const Table& table, Seat seat) const {
+    return table[seat].hadItsSay;
   }
-  // An all-in for less than a full raise does not reopen the betting. A seat that has had its say
-  // may only call it, and by trying to raise it caps the round.
+
+  // An all-in for less than a full raise does not reopen the betting. A seat bound by it may only
+  // call it, and by trying to raise it caps the round.
   bool facesShortRaise(const Table& table, Seat seat, Money toCall) const {
-    return toCall > 0 && hasHadItsSay(table, seat) && !reopensBetting(table, toCall);
+    return toCall > 0 && isBoundByShortRaise(table, seat) && !reopensBetting(table, toCall);
   }
   bool RefuseShortRaise(Table& table, Seat seat, Money toCall) const;
 

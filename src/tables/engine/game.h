@@ -75,7 +75,7 @@ class Game {
   void Post(Seat seat, Money amount);
   // The one way in which a seat bets, calls or raises.
   void PlaceBet(Seat seat, Money putIn, Money toCall);
-  // Gives every seat its turn, from `first` until the action is back at the closing seat.
+  // Gives every seat its turn, from `first` until the action is back at whoever put in the most.
   void BettingRound(Seat first);
   // Asks whoever sits there. An opponent's remark is announced.
   Decision Decide(const Turn& turn);

@@ -6,17 +6,23 @@
 
 namespace krav {
 
+// The round is over when the turn comes back to whoever last put in more than anybody had: the
+// closing seat, or a seat that has since called a short all-in with a full bet. Such a call makes
+// no bettor, but the others must answer it.
 void Game::BettingRound(Seat first) {
+  Seat roundEnd = table_.closingSeat;
   Seat seat = first;
   do {
+    const Money highest = table_.highestBet();
     TakeTurn(seat);
+    if (table_[seat].roundBet > highest) roundEnd = seat;
     if (betting_->reachedCap(table_)) {
       view_.DealerSays("It's capped", 2);
       table_.raiseCount = kCapped;
     }
     seat = table_.liveAfter(seat);
     services_.clock.PauseTicks(view_.style().turnTicks);
-  } while (seat != table_.roundEndSeat());
+  } while (seat != roundEnd);
 }
 
 void Game::TakeTurn(Seat seat) {
@@ -51,6 +57,7 @@ void Game::CarryOut(const Decision& decision, const Turn& turn) {
   const Money before = table_[turn.seat].roundBet;
   if (putIn > 0) {
     PlaceBet(turn.seat, putIn, turn.toCall);
+    table_[turn.seat].hadItsSay = true;
   } else {
     view_.AnnounceAtSeat(turn.seat, turn.isOption ? " Go Ahead " : " Check ",
                          turn.isOption ? Stress::Notable : Stress::Routine);
@@ -65,16 +72,11 @@ void Game::Post(Seat seat, Money amount) {
 }
 
 void Game::PlaceBet(Seat seat, Money putIn, Money toCall) {
-  const Money owed = table_.owed(seat);
   const Money amount = PutChipsIn(seat, putIn);
-  table_[seat].hasBet = true;
   if (toCall == 0) {
     table_.NoteBet(seat, amount);
     view_.AnnounceAtSeat(seat, " Bet " + FormatMoney(amount) + " ", Stress::Routine);
   } else if (amount <= toCall) {
-    // A full bet against a short all-in is more than those who have matched the all-in have put
-    // in, and the round is not over until they have answered it.
-    if (amount > owed) table_.fullCaller = seat;
     view_.AnnounceAtSeat(seat, " Call " + FormatMoney(amount) + " ", Stress::Routine);
   } else {
     view_.AnnounceAtSeat(seat, " Raise " + FormatMoney(amount - toCall) + " ");

@@ -114,15 +114,13 @@ Money Game::TakeHomeOf(Seat seat) const {
   const Money stack = table_[seat].stack;
   if (!handDecided_ || table_.pot == 0) return stack;
   if (potWinner_ != kNoSeat) {
-    const std::optional<TipCustom>& custom = view_.style().tip;
-    const Money tip = custom && table_.pot > custom->potAbove ? TipCustom::kAmount : 0;
-    return seat == potWinner_ ? stack + table_.pot - tip : stack;
+    return seat == potWinner_ ? stack + table_.pot - TipOn(view_.style().tip, table_.pot) : stack;
   }
   PerSeat<HandValue> values{};
   for (const Seat live : table_.seats()) {
     if (!table_[live].out) values[live] = BestHand(live).value;
   }
-  return StacksAfterShowdown(table_, values, view_.style().smallestChip())[seat];
+  return StacksAfterShowdown(table_, values, view_.style().smallestChip(), view_.style().tip)[seat];
 }
 
 void Game::AwardPotAndTip(Seat seat) {
@@ -132,8 +130,7 @@ void Game::AwardPotAndTip(Seat seat) {
   ClearBoard();
   view_.PushPotTo(seat);
   Pay({seat, pot});
-  const std::optional<TipCustom>& custom = view_.style().tip;
-  if (custom && pot > custom->potAbove) TipDealer(seat, *custom);
+  if (TipOn(view_.style().tip, pot) > 0) TipDealer(seat, *view_.style().tip);
 }
 
 void Game::TipDealer(Seat seat, const TipCustom& custom) {

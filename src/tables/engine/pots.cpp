@@ -22,11 +22,10 @@ void CloseRound(Table& table) {
   }
   for (SeatState& state : table.states) {
     state.roundBet = 0;
-    state.hasBet = false;
+    state.hadItsSay = false;
   }
   table.potAtRoundStart = table.pot;
   table.previousCloser = table.closingSeat;
-  table.fullCaller = kNoSeat;
   // For good: a refund does not bring a seat that was all in back into the betting.
   if (table.ableCount() <= 1) table.bettingOver = true;
   table.raiseCount = 0;
@@ -70,13 +69,20 @@ Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winner
   return split;
 }
 
-PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip) {
+PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip,
+                                   const std::optional<TipCustom>& tip) {
   while (table.pot > 0) {
     const Tier tier = TopTier(table);
     HandValue best;
     for (const Seat seat : tier.eligible) best = std::max(best, values[seat]);
     std::vector<Seat> winners = tier.eligible;
     std::erase_if(winners, [&](Seat seat) { return values[seat] < best; });
+    if (winners.size() == 1 && !tier.isSidePot) {
+      const Money pot = table.pot;
+      table.PayFromPot(winners.front(), pot);
+      table[winners.front()].stack -= TipOn(tip, pot);
+      break;
+    }
 
     const Split split = SplitPot(table, tier.amount, winners, chip);
     for (const Payment oddChip : split.oddChips) table.PayFromPot(oddChip.seat, oddChip.amount);

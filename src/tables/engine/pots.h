@@ -7,6 +7,7 @@
 
 #include "common/poker/hand_value.h"
 #include "tables/engine/table.h"
+#include "tables/engine/tip.h"
 
 namespace krav {
 
@@ -40,7 +41,9 @@ struct Split {
 // a chip each. Tournament chips that will not go round once all go to the very first.
 Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winners, Money chip);
 
-// The stacks that the showdown will leave, given the value of each hand.
-PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip);
+// The stacks that the showdown will leave, given the value of each hand, the smallest chip, and the
+// dealer's tip from the one winner of the last tier.
+PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip,
+                                   const std::optional<TipCustom>& tip);
 
 }  // namespace krav

@@ -30,8 +30,8 @@ int Table::ableCount() const {
   return static_cast<int>(std::ranges::count_if(states, &SeatState::canAct));
 }
 
-Money Table::owed(Seat seat) const {
-  return std::ranges::max(states, {}, &SeatState::roundBet).roundBet - states[seat].roundBet;
+Money Table::highestBet() const {
+  return std::ranges::max(states, {}, &SeatState::roundBet).roundBet;
 }
 
 bool Table::humanRaisesOften(int players) const {
@@ -52,7 +52,6 @@ void Table::PutIn(Seat seat, Money amount) {
 
 void Table::NoteBet(Seat seat, Money size) {
   closingSeat = seat;
-  fullCaller = kNoSeat;
   largestRaise = std::max(largestRaise, size);
 }
 

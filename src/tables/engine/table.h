@@ -36,9 +36,11 @@ constexpr int kButton = 9;
 struct SeatState {
   Money stack = 0;
   Money roundBet = 0;
-  Money potCap = 0;     // the most that the seat can win, as of the last round's end
-  bool hasBet = false;  // or called or raised, in this round
-  bool out = false;     // folded, beaten or empty
+  Money potCap = 0;  // the most that the seat can win, as of the last round's end
+  // In this round, by a bet, call or raise of its own choice: a blind, an ante or a bring-in is
+  // none. Who has only checked is asked for a full bet against a short one, as anybody yet to act.
+  bool hadItsSay = false;
+  bool out = false;  // folded, beaten or empty
   bool cardsShown = false;
 
   bool canAct() const { return !out && stack > 0; }
@@ -58,12 +60,9 @@ struct HandState {
   bool headsUp = false;
   std::array<Seat, 6> behindBlinds{};
 
-  // The round ends when the turn comes back to it: the last to bet or raise, or else the first to
-  // act.
+  // The last to bet or raise, or else the first to act: whose bet the others face. The round ends
+  // when the turn comes back to it, unless somebody has since put in more.
   Seat closingSeat = kNoSeat;
-  // Who has since called a short all-in with a full bet. It is no bettor, but the round is not over
-  // until the others have answered it.
-  Seat fullCaller = kNoSeat;
   Seat previousCloser = kNoSeat;
   Seat lastRaiser = kNoSeat;  // in any round. An opening bet is no raise.
   Seat preflopRaiser = kNoSeat;
@@ -111,9 +110,10 @@ struct Table : HandState {
   int ableCount() const;
   // The only seat left in the hand, or kNoSeat.
   Seat soleSeat() const { return liveCount() == 1 ? liveAfter(seatCount) : kNoSeat; }
-  Seat roundEndSeat() const { return fullCaller != kNoSeat ? fullCaller : closingSeat; }
+  // Of the round.
+  Money highestBet() const;
   // What a seat lacks of the round's highest bet.
-  Money owed(Seat seat) const;
+  Money owed(Seat seat) const { return highestBet() - states[seat].roundBet; }
 
   // True of the very first hand too.
   bool dealersFirstHand() const { return handsPlayed % kHandsPerDealer == 0; }

@@ -9,17 +9,9 @@
 #include "common/table/chip_art.h"
 #include "common/table/felt.h"
 #include "common/table/seats.h"
+#include "tables/engine/tip.h"
 
 namespace krav {
-
-// The dealer gets a dollar from whoever wins a pot above some size.
-struct TipCustom {
-  static constexpr Money kAmount = 1;
-
-  Money potAbove = 0;
-  int ticks = 8;  // for which the chip lies there
-  std::string_view thanks = "Thank you";
-};
 
 // The defaults are those of a ring table of nine.
 struct TableStyle {

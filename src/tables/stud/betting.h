@@ -23,9 +23,10 @@ class StudBetting : public LimitBetting {
 
  private:
   Money leastToCall(const Table& table, Seat seat) const override;
-  // Whoever has chips in the round has had its say, and so has the bring-in: antes are a round of
-  // their own.
-  Money forcedBet(const Table& /*table*/) const override { return 0; }
+  // Stud goes by the chips: a seat with no more than the bring-in in the round may still raise.
+  bool isBoundByShortRaise(const Table& table, Seat seat) const override {
+    return table[seat].roundBet > ForcedBetsAt(table.stakeUnit).bringIn;
+  }
   int raisesToCap(const Table& table) const override;
 
   const Showing* showing_;

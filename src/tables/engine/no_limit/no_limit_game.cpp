@@ -142,7 +142,8 @@ void NoLimitGame::LastBetMade(const Cards& wholeBoard) {
       values[seat] = EvaluateKnownCards(Joined(cardsOf(seat), wholeBoard)).value;
     }
   }
-  const PerSeat<Money> stacks = StacksAfterShowdown(table_, values, view_.style().smallestChip());
+  const PerSeat<Money> stacks =
+      StacksAfterShowdown(table_, values, view_.style().smallestChip(), view_.style().tip);
   std::exchange(decided_, {})(AfterHand(event_, lineup_, table_, stacks));
 }
 
