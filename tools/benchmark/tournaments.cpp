@@ -34,7 +34,7 @@ void Measure(const std::function<void(std::uint64_t seed, Style, Tally&)>& playO
   constexpr Style kStyles[] = {Style::Picky, Style::Shoves, Style::Picky, Style::Calls,
                                Style::Folds};
   Tally tally;
-  const double seconds = SecondsTaken([&] {
+  const double seconds = SecondsTakenWithKernelShare([&] {
     for (int seed = 0; seed < kEvents; ++seed) {
       playOne(seed, kStyles[seed % std::size(kStyles)], tally);
     }
