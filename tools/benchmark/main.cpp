@@ -38,7 +38,7 @@ double SecondsTaken(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double SecondsTakenWithKernelShare(const std::function<void()>& work) {
+double SecondsTakenWithKernelShare(const std::function<void()>& work, std::string_view goal) {
   const auto used = [] {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -53,7 +53,7 @@ double SecondsTakenWithKernelShare(const std::function<void()>& work) {
   const double user = userAfter - userBefore;
   const double kernel = kernelAfter - kernelBefore;
   Report("time spent in the kernel", user + kernel > 0 ? 100 * kernel / (user + kernel) : 0,
-         "per cent", "under 20");
+         "per cent", goal);
   return seconds;
 }
 
