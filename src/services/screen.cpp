@@ -110,6 +110,21 @@ Picture Screen::ScreenToBuffer(Rect area) const {
   return raster::CutOut(page(drawPage_), Ordered(area));
 }
 
+Picture Screen::KeepWholePage() {
+  Picture kept;
+  if (!spareWholePages_.empty()) {
+    kept = std::move(spareWholePages_.back());
+    spareWholePages_.pop_back();
+  }
+  // The copy fills the buffer that is there, when that is large enough.
+  kept = page(drawPage_);
+  return kept;
+}
+
+void Screen::HandBack(Picture&& kept) {
+  if (kept.size() == bounds().size()) spareWholePages_.push_back(std::move(kept));
+}
+
 void Screen::BufferToScreen(const Picture& buffer, Point at, Blend blend) {
   if (blend == Blend::Opaque) {
     raster::Copy(canvas(), buffer, at);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/device.h"
 #include "services/font.h"
@@ -83,6 +84,11 @@ class Screen {
   Picture ScreenToBuffer(Rect area) const;
   void BufferToScreen(const Picture& buffer, Point at, Blend blend = Blend::Opaque);
   void CopyArea(Rect area, Point to) { BufferToScreen(ScreenToBuffer(area), to); }
+  // The whole page being drawn, copied into a buffer handed back before where there is one, so
+  // that a save for a moment takes no memory afresh, however deeply such saves are nested.
+  Picture KeepWholePage();
+  // A buffer of the page's size is kept for the next KeepWholePage; any other is let go.
+  void HandBack(Picture&& kept);
   // Draws a picture from the disc. Where it is transparent, the background stays.
   void DrawSprite(const Picture& picture, Point at);
 
@@ -105,6 +111,7 @@ class Screen {
   Font font_;
   ScreenMode mode_ = ScreenMode::Text;
   std::array<Picture, 2> pages_;
+  std::vector<Picture> spareWholePages_;
   Page drawPage_ = Page::Front;
   Page shownPage_ = Page::Front;
   Palette palette_ = kDefaultPalette;
@@ -113,14 +120,18 @@ class Screen {
 };
 
 // Puts an area back as it was when it goes out of scope: for whatever is shown only for a moment.
+// Keep no more than is drawn over: the whole screen is for what may be drawn anywhere on it.
 class [[nodiscard]] KeptArea {
  public:
-  explicit KeptArea(Screen& screen) : KeptArea(screen, screen.bounds()) {}
+  explicit KeptArea(Screen& screen) : screen_(screen), kept_(screen.KeepWholePage()) {}
   KeptArea(Screen& screen, Rect area)
       : screen_(screen), at_(area.topLeft()), kept_(screen.ScreenToBuffer(area)) {}
   KeptArea(const KeptArea&) = delete;
   KeptArea& operator=(const KeptArea&) = delete;
-  ~KeptArea() { Restore(); }
+  ~KeptArea() {
+    Restore();
+    screen_.HandBack(std::move(kept_));
+  }
 
   void Restore() const { screen_.BufferToScreen(kept_, at_); }
 

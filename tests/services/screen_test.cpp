@@ -88,6 +88,34 @@ TEST_F(ScreenTest, OnlyAChangeOfModeClearsAndResetsThePalette) {
   EXPECT_EQ(screen.palette(), kDefaultPalette);
 }
 
+TEST_F(ScreenTest, WholeScreenSavesNestAndKeepTheirBuffersForTheNext) {
+  screen.Clear(Red);
+  {
+    const KeptArea outer(screen);
+    screen.FillBox({0, 0, 9, 9}, Blue);
+    {
+      const KeptArea inner(screen);
+      screen.Clear(Green);
+    }
+    EXPECT_EQ(at(0, 0), Blue);
+    EXPECT_EQ(at(20, 20), Red);
+  }
+  EXPECT_EQ(count(Red), 640 * 350);
+
+  Picture kept = screen.KeepWholePage();
+  const Colour* const buffer = kept.pixels().data();
+  screen.HandBack(std::move(kept));
+  // Memory let go would be taken by this.
+  const Picture other(screen.bounds().size());
+  kept = screen.KeepWholePage();
+  EXPECT_EQ(kept.pixels().data(), buffer);
+  EXPECT_EQ(count(Red), std::ranges::count(kept.pixels(), Red));
+
+  screen.SetMode(ScreenMode::Scene);
+  screen.HandBack(std::move(kept));
+  EXPECT_EQ(screen.KeepWholePage().size(), (Size{320, 200}));
+}
+
 TEST(Scaler, BlendsOnlyThePixelsThatStraddleAnEdge) {
   const std::uint8_t stripes[] = {0, 1, 1, 1};
   const Frame frame = {{2, 2}, stripes, {0x000000, 0xFF0000}};

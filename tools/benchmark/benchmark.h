@@ -18,6 +18,9 @@ struct Benchmark {
 void Report(std::string_view what, double figure, std::string_view unit, std::string_view goal);
 
 double SecondsTaken(const std::function<void()>& work);
+// Times the work, and reports the share of this process's processor time that it spent in the
+// kernel: a program that takes and frees large blocks of memory for every hand spends it there.
+double SecondsTakenWithKernelShare(const std::function<void()>& work, std::string_view goal);
 // These are of a process, or of this one.
 double PercentOfACore(const std::function<void()>& during, int process = 0);
 double ResidentMiB(int process = 0);

@@ -1,4 +1,6 @@
 // krav-benchmark [NAME...]: measures speed and memory. Those that open a window need a display.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -6,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "benchmark/benchmark.h"
 
@@ -33,6 +36,25 @@ double SecondsTaken(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double SecondsTakenWithKernelShare(const std::function<void()>& work, std::string_view goal) {
+  const auto used = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) {
+      return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return std::pair{seconds(usage.ru_utime), seconds(usage.ru_stime)};
+  };
+  const auto [userBefore, kernelBefore] = used();
+  const double seconds = SecondsTaken(work);
+  const auto [userAfter, kernelAfter] = used();
+  const double user = userAfter - userBefore;
+  const double kernel = kernelAfter - kernelBefore;
+  Report("time spent in the kernel", user + kernel > 0 ? 100 * kernel / (user + kernel) : 0,
+         "per cent", goal);
+  return seconds;
 }
 
 double PercentOfACore(const std::function<void()>& during, int process) {

@@ -25,8 +25,9 @@ struct MemoryWatch : HandObserver {
 
 void PlayHands(const WatchedProgram& program, std::string_view goal) {
   MemoryWatch watch;
-  const double seconds = SecondsTaken(
-      [&] { Soak(Sandbox(), {.bankroll = 5'000'000, .stake = 10}, program, kHands, watch); });
+  const double seconds = SecondsTakenWithKernelShare(
+      [&] { Soak(Sandbox(), {.bankroll = 5'000'000, .stake = 10}, program, kHands, watch); },
+      "under 20");
   Report("hands played", watch.hands / seconds, "a second", goal);
   Report("memory growth from hand 1,000 to 20,000", watch.last - watch.warm, "MiB", "none");
 }

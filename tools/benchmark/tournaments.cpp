@@ -34,11 +34,14 @@ void Measure(const std::function<void(std::uint64_t seed, Style, Tally&)>& playO
   constexpr Style kStyles[] = {Style::Picky, Style::Shoves, Style::Picky, Style::Calls,
                                Style::Folds};
   Tally tally;
-  const double seconds = SecondsTaken([&] {
-    for (int seed = 0; seed < kEvents; ++seed) {
-      playOne(seed, kStyles[seed % std::size(kStyles)], tally);
-    }
-  });
+  // The bot and the game take turns on two threads, and every turn passes through the kernel.
+  const double seconds = SecondsTakenWithKernelShare(
+      [&] {
+        for (int seed = 0; seed < kEvents; ++seed) {
+          playOne(seed, kStyles[seed % std::size(kStyles)], tally);
+        }
+      },
+      "under 30");
   Report("played to their end", tally.ended, "of 100", "all");
   if (tally.finalTables > 0) Report("final tables reached", tally.finalTables, "of 100", "some");
   Report("won", tally.won, "of 100", "some");

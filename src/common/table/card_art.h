@@ -29,6 +29,7 @@ class CardArt : public CardFaces {
   void DrawCardBack(Point at) const;
   // A card seen from its edge, as it slides over the felt.
   void DrawCardSide(Point at) const;
+  Rect CardSideArea(Point at) const { return Rect::At(at, side_.size()); }
   void ShowCardInFlight(Point at) const;
   void ShowShuffleAndCut() const;
 

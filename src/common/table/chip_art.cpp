@@ -54,7 +54,7 @@ Rect ChipArt::DrawPile(const Chips& chips, Point at, const PileStyle& style, boo
     if (!shown) continue;
     if (below > 0) at = at + kPileStep;
     DrawChip(*chip, at);
-    const Rect drawn = Rect::At(at, picture(*chip).size());
+    const Rect drawn = ChipArea(*chip, at);
     covered = {covered.left, drawn.top, drawn.right, std::max(covered.bottom, drawn.bottom)};
   }
   return covered;

@@ -44,6 +44,8 @@ class ChipArt {
   explicit ChipArt(Services& services);
 
   void DrawChip(Chip chip, Point at) const;
+  // What a chip drawn there covers.
+  Rect ChipArea(Chip chip, Point at) const { return Rect::At(at, picture(chip).size()); }
   void DrawTokens(std::span<const ChipToken> tokens, Money amount) const;
   // Clears `area` for the tokens, and writes the amount on the rail.
   void DrawPlayerStack(Rect area, std::span<const ChipToken> tokens, Money stack) const;

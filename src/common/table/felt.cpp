@@ -44,7 +44,7 @@ void DrawDealersTray(Screen& screen) {
 
 }  // namespace
 
-void DrawTable(Services& services, Colour rim) {
+void DrawTable(Services& services, Colour rim, const Picture& felt) {
   Screen& screen = services.screen;
   screen.SetMode(ScreenMode::Table);
   screen.ResetPalette(
@@ -62,10 +62,14 @@ void DrawTable(Services& services, Colour rim) {
   screen.FillBox(kMiddleRail, kRailInk.background);
   screen.FillBox(kMiddleRim, rim);
   screen.FillBox(kMiddleSheen, Colour::LightRed);
-  screen.DrawSprite(services.LoadImage("felt"), {0, 0});
+  screen.DrawSprite(felt, {0, 0});
   DrawDealersTray(screen);
   screen.CopyPage(Page::Front, Page::Back);
 }
+
+void DrawTable(Services& services, Colour rim) { DrawTable(services, rim, LoadFelt(services)); }
+
+Picture LoadFelt(const Services& services) { return services.LoadImage("felt"); }
 
 void ClearToFelt(Screen& screen, Rect area) {
   screen.BufferToScreen(raster::CutOut(screen.page(Page::Back), area), area.topLeft());
@@ -81,8 +85,6 @@ Picture LiftFromFelt(Screen& screen, Rect area) {
   return lifted;
 }
 
-void DrawDealerButton(Services& services, Point at) {
-  services.screen.DrawSprite(services.LoadImage("button"), at);
-}
+Picture LoadDealerButton(const Services& services) { return services.LoadImage("button"); }
 
 }  // namespace krav

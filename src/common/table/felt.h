@@ -16,11 +16,14 @@ constexpr Colour kTournamentRim = Colour::LightMagenta;
 
 // Sets the table's mode and palette too. The empty table is kept on the back page, and it is from
 // there that an area is cleared.
+void DrawTable(Services& services, Colour rim, const Picture& felt);
+// For a table drawn once: a program that draws it for every hand reads the felt only once.
 void DrawTable(Services& services, Colour rim);
+Picture LoadFelt(const Services& services);
 void ClearToFelt(Screen& screen, Rect area);
 // Clears an area, and returns what lay there as a sprite.
 Picture LiftFromFelt(Screen& screen, Rect area);
 
-void DrawDealerButton(Services& services, Point at);
+Picture LoadDealerButton(const Services& services);
 
 }  // namespace krav

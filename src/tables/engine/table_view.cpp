@@ -5,6 +5,7 @@
 #include "common/dialogs/button_bar.h"
 #include "common/effects/effects.h"
 #include "common/table/cash.h"
+#include "common/table/felt.h"
 #include "common/table/plates.h"
 #include "common/text/layout.h"
 #include "common/text/money_text.h"
@@ -40,19 +41,23 @@ TableView::TableView(Services& services, const Table& table, TableStyle style)
     : services_(services),
       table_(table),
       style_(std::move(style)),
+      felt_(LoadFelt(services)),
+      button_(LoadDealerButton(services)),
       cards_(services),
       chips_(services),
       speech_(services, style_.voices) {}
 
 void TableView::DrawTable() {
-  krav::DrawTable(services_, style_.rim);
+  krav::DrawTable(services_, style_.rim, felt_);
   const Money stack = table_[table_.humanSeat].stack;
   std::span<const ChipToken> tokens;
   if (stack > style_.bareStack) tokens = style_.stackTokens;
   chips_.DrawPlayerStack(style_.stackArea, tokens, stack);
 }
 
-void TableView::DrawButton() { DrawDealerButton(services_, spots(table_.buttonSeat).button); }
+void TableView::DrawButton() {
+  services_.screen.DrawSprite(button_, spots(table_.buttonSeat).button);
+}
 
 void TableView::DrawDeckBox() {
   services_.screen.FillBox(kDeckBox + Point{1, 1}, Colour::DarkGrey);
@@ -170,15 +175,16 @@ void TableView::PushPotTo(Seat seat) {
 }
 
 void TableView::ShowTip(const std::function<void()>& meanwhile) {
-  const KeptArea table(services_.screen);
+  const KeptArea felt(services_.screen, chips_.ChipArea(Chip::Ring1, kTipSpot));
   chips_.DrawChip(Chip::Ring1, kTipSpot);
   meanwhile();
 }
 
 void TableView::ShowMuck(Rect cardArea) {
   ClearToFelt(services_.screen, cardArea);
-  const KeptArea table(services_.screen);
-  cards_.DrawCardSide({services_.chance.RandomInt(kMuckLeft, kMuckRight), style_.muckY});
+  const Point thrown = {services_.chance.RandomInt(kMuckLeft, kMuckRight), style_.muckY};
+  const KeptArea felt(services_.screen, cards_.CardSideArea(thrown));
+  cards_.DrawCardSide(thrown);
   services_.clock.PauseTicks(style_.muckTicks);
 }
 

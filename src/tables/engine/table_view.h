@@ -8,6 +8,7 @@
 
 #include "common/dialogs/amount_selector.h"
 #include "common/table/card_art.h"
+#include "services/picture.h"
 #include "tables/engine/table.h"
 #include "tables/engine/table_style.h"
 
@@ -78,6 +79,9 @@ class TableView {
   Services& services_;
   const Table& table_;
   TableStyle style_;
+  // Read once, though drawn for every hand.
+  Picture felt_;
+  Picture button_;
   CardArt cards_;
   ChipArt chips_;
   TableSpeech speech_;
