@@ -353,6 +353,23 @@ TEST(Showdown, AClosedWindowLeavesAPotThatTheCardsHaveDecidedToItsWinner) {
   }
 }
 
+// Three hands tie for $31. The odd dollar goes to the first of them after the button, or to the
+// house at a table with no button to say whose it is; a closed window pays it the same way.
+TEST(Showdown, TheOddChipOfASplitGoesWhereTheTableSendsIt) {
+  for (const bool houseKeepsOddChips : {false, true}) {
+    SCOPED_TRACE(houseKeepsOddChips);
+    Table table{.buttonSeat = 3};
+    table.pot = 31;
+    for (const Seat seat : table.seats()) table[seat].out = true;
+    for (const Seat seat : {2, 4, 6}) table[seat] = {.stack = 100, .potCap = 31};
+    const PerSeat<Money> stacks = StacksAfterShowdown(
+        table, {}, {.smallestChip = 1, .houseKeepsOddChips = houseKeepsOddChips});
+    EXPECT_EQ(stacks[4], houseKeepsOddChips ? 110 : 111);
+    EXPECT_EQ(stacks[6], 110);
+    EXPECT_EQ(stacks[2], 110);
+  }
+}
+
 TEST(LimitBetting, RakeAndTip) {
   const struct {
     int stake;

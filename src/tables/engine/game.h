@@ -69,7 +69,7 @@ class Game {
   virtual std::string NameHand(HandValue value) const { return HandName(value); }
   virtual void AnnounceSidePot(Money amount);
   // Of a split pot.
-  virtual void PayOddChip(Payment chip);
+  void PayOddChip(Payment chip);
 
   // A forced bet, which is not announced unless it is all in.
   void Post(Seat seat, Money amount);

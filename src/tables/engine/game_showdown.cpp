@@ -90,7 +90,7 @@ void Game::AnnounceWinner(Seat seat, Money amount) {
 }
 
 void Game::PaySplit(const std::vector<Seat>& winners, Money amount) {
-  const Split split = SplitPot(table_, amount, winners, view_.style().smallestChip());
+  const Split split = SplitPot(table_, amount, winners, view_.style().payout().smallestChip);
   for (const Payment chip : split.oddChips) PayOddChip(chip);
   if (split.share == 0) return;
   for (const Seat seat : winners) {
@@ -100,6 +100,11 @@ void Game::PaySplit(const std::vector<Seat>& winners, Money amount) {
 }
 
 void Game::PayOddChip(Payment chip) {
+  if (view_.style().houseKeepsOddChips) {
+    table_.TakeFromPot(chip.amount);
+    view_.DrawPotChips();
+    return;
+  }
   Pay(chip);
   view_.DrawPotChips();
   view_.AnnounceAtSeat(chip.seat, " Odd Chip ");
@@ -120,7 +125,7 @@ Money Game::TakeHomeOf(Seat seat) const {
   for (const Seat live : table_.seats()) {
     if (!table_[live].out) values[live] = BestHand(live).value;
   }
-  return StacksAfterShowdown(table_, values, view_.style().smallestChip(), view_.style().tip)[seat];
+  return StacksAfterShowdown(table_, values, view_.style().payout())[seat];
 }
 
 void Game::AwardPotAndTip(Seat seat) {

@@ -69,8 +69,8 @@ Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winner
   return split;
 }
 
-PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip,
-                                   const std::optional<TipCustom>& tip) {
+PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values,
+                                   const Payout& payout) {
   while (table.pot > 0) {
     const Tier tier = TopTier(table);
     HandValue best;
@@ -80,12 +80,18 @@ PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values
     if (winners.size() == 1 && !tier.isSidePot) {
       const Money pot = table.pot;
       table.PayFromPot(winners.front(), pot);
-      table[winners.front()].stack -= TipOn(tip, pot);
+      table[winners.front()].stack -= TipOn(payout.tip, pot);
       break;
     }
 
-    const Split split = SplitPot(table, tier.amount, winners, chip);
-    for (const Payment oddChip : split.oddChips) table.PayFromPot(oddChip.seat, oddChip.amount);
+    const Split split = SplitPot(table, tier.amount, winners, payout.smallestChip);
+    for (const Payment oddChip : split.oddChips) {
+      if (payout.houseKeepsOddChips) {
+        table.TakeFromPot(oddChip.amount);
+      } else {
+        table.PayFromPot(oddChip.seat, oddChip.amount);
+      }
+    }
     for (const Seat seat : winners) table.PayFromPot(seat, split.share);
   }
   PerSeat<Money> stacks{};

@@ -41,9 +41,17 @@ struct Split {
 // a chip each. Tournament chips that will not go round once all go to the very first.
 Split SplitPot(const Table& table, Money amount, const std::vector<Seat>& winners, Money chip);
 
-// The stacks that the showdown will leave, given the value of each hand, the smallest chip, and the
-// dealer's tip from the one winner of the last tier.
-PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values, Money chip,
-                                   const std::optional<TipCustom>& tip);
+// How a table pays out: in its smallest chip, with the dealer's tip from the one winner of the last
+// tier, and with the odd chips of a split to the winners or, where no button says whose they are,
+// to the house.
+struct Payout {
+  Money smallestChip = 1;
+  std::optional<TipCustom> tip;
+  bool houseKeepsOddChips = false;
+};
+
+// The stacks that the showdown will leave, given the value of each hand.
+PerSeat<Money> StacksAfterShowdown(Table table, const PerSeat<HandValue>& values,
+                                   const Payout& payout);
 
 }  // namespace krav

@@ -9,7 +9,7 @@
 #include "common/table/chip_art.h"
 #include "common/table/felt.h"
 #include "common/table/seats.h"
-#include "tables/engine/tip.h"
+#include "tables/engine/pots.h"
 
 namespace krav {
 
@@ -58,8 +58,10 @@ struct TableStyle {
   int sidePotMouthMoves = 7;
   bool winnersCheer = true;
   std::optional<TipCustom> tip;
+  bool houseKeepsOddChips = false;
 
   Money smallestChip() const { return ValueOf(chipKinds.front()); }
+  Payout payout() const { return {smallestChip(), tip, houseKeepsOddChips}; }
 };
 
 }  // namespace krav

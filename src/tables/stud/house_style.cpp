@@ -40,6 +40,8 @@ TableStyle StudStyle() {
       .muckTicks = 4,
       .stackTicks = 1,
       .tip = TipCustom{.potAbove = 30},
+      // There is no button to say whose an odd chip is.
+      .houseKeepsOddChips = true,
   };
 }
 

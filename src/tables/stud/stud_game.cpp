@@ -146,10 +146,4 @@ void StudGame::AnnounceSidePot(Money amount) {
   view_.DealerSays(FormatMoney(amount) + " side pot", view_.style().sidePotMouthMoves);
 }
 
-// There is no button to say whose it is, so the house keeps it.
-void StudGame::PayOddChip(Payment chip) {
-  table_.TakeFromPot(chip.amount);
-  view_.DrawPotChips();
-}
-
 }  // namespace krav::stud

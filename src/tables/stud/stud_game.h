@@ -25,7 +25,6 @@ class StudGame : public Game {
 
   Action AskCheckOrBet() override;
   void AnnounceSidePot(Money amount) override;
-  void PayOddChip(Payment chip) override;
 
   Rect cardArea(Seat seat) const override;
   void DrawHumansCards() override;

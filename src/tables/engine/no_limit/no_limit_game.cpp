@@ -142,8 +142,7 @@ void NoLimitGame::LastBetMade(const Cards& wholeBoard) {
       values[seat] = EvaluateKnownCards(Joined(cardsOf(seat), wholeBoard)).value;
     }
   }
-  const PerSeat<Money> stacks =
-      StacksAfterShowdown(table_, values, view_.style().smallestChip(), view_.style().tip);
+  const PerSeat<Money> stacks = StacksAfterShowdown(table_, values, view_.style().payout());
   std::exchange(decided_, {})(AfterHand(event_, lineup_, table_, stacks));
 }
 
