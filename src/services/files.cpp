@@ -22,7 +22,7 @@ std::string Files::PlayerFilePath(int playerNumber, std::string_view extension) 
 }
 
 std::string Files::PlayerFilePath(std::string_view extension) const {
-  return PlayerFilePath(state_.playerNumber, extension);
+  return PlayerFilePath(selectedPlayer(), extension);
 }
 
 std::string Files::WorkFilePath(std::string_view stem) const { return DataFilePath(stem, ""); }
@@ -35,6 +35,10 @@ std::string Files::MediaFilePath(std::string_view name) const {
   std::string first = Join(state_.mediaDir1, name);
   if (state_.mediaDir1 == state_.mediaDir2 || FileExists(first)) return first;
   return Join(state_.mediaDir2, name);
+}
+
+std::string Files::NotInMedia() const {
+  return "(in neither media directory that " + HostName(DataFilePath("krav", ".dir")) + " names)";
 }
 
 bool Files::FileExists(std::string_view path) const {
