@@ -146,7 +146,7 @@ HostFolders DefaultHostFolders() {
   return {.data = DataFolder(), .disc = executable.parent_path().parent_path() / "lib/krav"};
 }
 
-bool IsHostFile(const fs::path& file) {
+bool RequireFileOrNothing(const fs::path& file) {
   const Descriptor in(file, O_RDONLY | O_NONBLOCK);
   const int error = errno;
   if (in.number() >= 0) {

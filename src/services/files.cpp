@@ -45,7 +45,7 @@ bool Files::FileExists(std::string_view path) const {
   const auto file = drives_.HostPath(path);
   if (!file) return false;
   const auto* staged = Staged(*file);
-  return staged ? staged->has_value() : IsHostFile(*file);
+  return staged ? staged->has_value() : RequireFileOrNothing(*file);
 }
 
 std::string Files::ReadFile(std::string_view path) const {
@@ -92,7 +92,7 @@ void Files::Change(std::string_view path, std::optional<std::string> bytes) {
     throw FileError("Cannot write " + HostName(path) + ": not in the data directory", EROFS);
   }
   // Whatever odd thing lies in the file's place is damage, and is neither replaced nor deleted.
-  IsHostFile(*file);
+  RequireFileOrNothing(*file);
   if (staged_) {
     (*staged_)[file->filename()] = std::move(bytes);
   } else if (bytes) {

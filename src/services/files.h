@@ -34,7 +34,7 @@ class Files {
   // Throws for anything but a readable file that is in the place of one.
   bool FileExists(std::string_view path) const;
   bool DirectoryExists(std::string_view path) const { return drives_.IsDirectory(path); }
-  bool IsOnDisc(std::string_view path) const { return drives_.IsOnDisc(path); }
+  bool HoldsPrograms(std::string_view directory) const { return drives_.HoldsPrograms(directory); }
   // These throw FileError.
   std::string ReadFile(std::string_view path) const;
   void WriteFile(std::string_view path, std::string_view bytes);

@@ -52,9 +52,7 @@ void LoadInstallation(const Files& files, ChainState& state) {
       !files.DirectoryExists(directories.mediaDir2)) {
     throw damaged(1, "and line 2 name no directory");
   }
-  // Programs are never run from anywhere but the disc.
-  const std::string& programs = directories.programDir;
-  if (!programs.ends_with('\\') || !files.IsOnDisc(programs) || !files.DirectoryExists(programs)) {
+  if (!files.HoldsPrograms(directories.programDir)) {
     throw damaged(3, "names no directory of the disc");
   }
   state.mediaDir1 = directories.mediaDir1;
