@@ -18,7 +18,7 @@ void RequirePictures(Services& services) {
       "\n"
       "Check available hard drive space (2.6MB free space required)\n"
       "and reinstall KRAV per instructions in manual.\n(" +
-      services.files.HostName(path) + ")");
+      services.files.HostName(path) + " " + services.files.NotInMedia() + ")");
 }
 
 // A run that has been nowhere yet starts at the front desk, or at the elevators after check-in.

@@ -56,7 +56,9 @@ void SettleVisit(Hub& hub) {
   if (!result) return;
 
   const PlayTime length = VisitLength(*result, hub.services.clock.timeOfDay());
-  hub.tripHours = SettleResult(files, *result, length, hub.bankroll());
+  const SettledVisit settled = SettleResult(files, *result, length, hub.bankroll());
+  hub.tripHours = settled.tripHours;
+  hub.services.state.bankroll = settled.bankroll;
   hub.compEarned = IsRingGame(result->gameCode);
   ShowSummary(hub.services, *result, length);
 }

@@ -1,7 +1,5 @@
 #include "game/trip_start.h"
 
-#include <utility>
-
 #include "common/effects/wipes.h"
 #include "common/saves/game_result.h"
 #include "common/saves/player_files.h"
@@ -19,17 +17,14 @@ namespace {
 // The money of a result left by a run that stopped at a game is already in the saved bankroll of
 // the player who played it. Should somebody else be chosen now, that player's statistics get the
 // visit at once, with no time, since when the run stopped is not known.
-void SettleForItsOwner(Services& services, const GameResult& result) {
-  Files& files = services.files;
-  const int chosen = std::exchange(services.state.playerNumber, result.player);
-  const std::optional<std::int32_t> bankroll = ReadSavedBankroll(files);
-  if (result.player <= std::ssize(ReadPlayers(files)) && bankroll &&
-      HasPlayerFile(files, kAdventureStateFile)) {
-    SettleResult(files, result, PlayTime{}, *bankroll);
+void SettleForItsOwner(Files& files, const GameResult& result) {
+  const int owner = result.player;
+  if (owner <= std::ssize(ReadPlayers(files)) && HasPlayerFile(files, owner, kAdventureStateFile)) {
+    // A trip under way always has a bankroll saved.
+    SettleResult(files, result, PlayTime{}, ReadSavedBankroll(files, owner).value());
   } else {
     DeleteWorkFile(files);
   }
-  services.state.playerNumber = chosen;
 }
 
 // The chosen player's own result is settled by the casino, and counted as ending now.
@@ -60,7 +55,7 @@ void StartPlaying(Services& services, int playerNumber) {
   if (const auto sound = ReadSoundSettings(files, playerNumber)) ApplySoundChoice(services, *sound);
   std::optional<GameResult> leftover = ReadResultIfSound(files);
   if (leftover && leftover->player != 0 && leftover->player != playerNumber) {
-    SettleForItsOwner(services, *leftover);
+    SettleForItsOwner(files, *leftover);
     leftover.reset();
   }
   // Games are played only during a trip, so without one a result left over is nobody's.

@@ -92,11 +92,10 @@ std::string WithoutDriveAndLastBackslash(const std::string& directory) {
   return directory.size() < 3 ? "" : directory.substr(2, directory.size() - 3);
 }
 
-// Programs are only ever run from the disc, whatever the directory file says.
 void EnterProgramDirectory(Services& services, const std::string& programDir) {
   Drives& drives = services.drives;
   while (!drives.SelectDrive(programDir)) ShowStartError(services, kNoDrive, "");
-  while (!drives.IsOnDisc(programDir) || !programDir.ends_with('\\') ||
+  while (!drives.HoldsPrograms(programDir) ||
          drives.ChangeDirectory(WithoutDriveAndLastBackslash(programDir)) != 0) {
     ShowStartError(services, kNoDirectory, programDir);
   }

@@ -32,6 +32,8 @@ class Drives {
   std::string GetDir() const;
   // Both together, such as "C:\KRAV".
   std::string CurrentPath() const { return GetDrive() + (":\\" + GetDir()); }
+  // The same, ending with a backslash.
+  std::string CurrentDirectory() const { return CurrentPath() + (GetDir().empty() ? "" : "\\"); }
   // False for an empty text. A letter that names no drive changes nothing.
   bool SelectDrive(std::string_view drive);
   // 0, or kPathNotFound.
@@ -42,6 +44,11 @@ class Drives {
   // Whether a path names a directory that is there, and whether it lies on the disc.
   bool IsDirectory(std::string_view path) const;
   bool IsOnDisc(std::string_view path) const;
+  // Programs are only ever run from a directory of the disc, whatever the directory file says. Such
+  // a directory is named with its closing backslash.
+  bool HoldsPrograms(std::string_view directory) const {
+    return directory.ends_with('\\') && IsOnDisc(directory) && IsDirectory(directory);
+  }
   const HostFolders& folders() const { return folders_; }
 
  private:

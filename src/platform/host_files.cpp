@@ -146,7 +146,7 @@ HostFolders DefaultHostFolders() {
   return {.data = DataFolder(), .disc = executable.parent_path().parent_path() / "lib/krav"};
 }
 
-bool IsHostFile(const fs::path& file) {
+bool RequireFileOrNothing(const fs::path& file) {
   const Descriptor in(file, O_RDONLY | O_NONBLOCK);
   const int error = errno;
   if (in.number() >= 0) {
@@ -228,13 +228,18 @@ void FinishInterruptedChanges(const fs::path& folder) {
   for (const fs::path& change : changes) {
     if (change.extension() == kDeletionMark) {
       DeleteHostFile(folder / change.stem());
-      DeleteHostFile(change);
     } else if (rename(change.c_str(), (folder / change.filename()).c_str()) != 0) {
       Fail("write", folder / change.filename());
     }
   }
+  // A mark may go only once its file's deletion is on the disc, or a power cut could keep the file
+  // with nothing left to say that it goes.
   FlushFolder(folder);
+  for (const fs::path& change : changes) {
+    if (change.extension() == kDeletionMark) DeleteHostFile(change);
+  }
   fs::remove(committed, ignored);
+  FlushFolder(folder);
 }
 
 void RemoveLeftoverTemporaries(const fs::path& folder,

@@ -15,9 +15,9 @@ namespace krav {
 // The data directory from the environment, and the disc from the running executable.
 HostFolders DefaultHostFolders();
 
-// False when nothing at all is there. Anything but a readable file, such as a directory, a pipe or
-// a link to nothing, is thrown as damage.
-bool IsHostFile(const std::filesystem::path& file);
+// Whether a readable file is there; false when nothing at all is. Anything else, such as a
+// directory, a pipe or a link to nothing, is thrown as damage.
+bool RequireFileOrNothing(const std::filesystem::path& file);
 // Only ever reads a plain file.
 std::string ReadHostFile(const std::filesystem::path& file);
 // Writes to a temporary file of its own beside it, flushes, and renames.

@@ -13,6 +13,11 @@ namespace krav {
 // Whole dollars.
 using Money = std::int64_t;
 
+// The bankroll is kept in 32 bits, in memory and on disc alike, and stops at their limits.
+constexpr std::int32_t BankrollOf(Money amount) {
+  return static_cast<std::int32_t>(std::clamp<Money>(amount, INT32_MIN, INT32_MAX));
+}
+
 enum class SoundsMode { None = 0, Digitized = 1, PcSpeaker = 2 };
 constexpr int kMaxVoiceVolume = 9;
 
@@ -62,11 +67,7 @@ struct ChainState {
   int actionClipParity = 0;  // 1 when it is the odd seats' turn to talk
   std::array<int, kSeatActions> actionClipsLeft{};
 
-  // The bankroll is stored in 32 bits, and stops at their limits.
-  void AddToBankroll(Money amount) {
-    bankroll =
-        static_cast<std::int32_t>(std::clamp<Money>(bankroll + amount, INT32_MIN, INT32_MAX));
-  }
+  void AddToBankroll(Money amount) { bankroll = BankrollOf(bankroll + amount); }
 };
 
 }  // namespace krav

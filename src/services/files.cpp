@@ -22,7 +22,7 @@ std::string Files::PlayerFilePath(int playerNumber, std::string_view extension) 
 }
 
 std::string Files::PlayerFilePath(std::string_view extension) const {
-  return PlayerFilePath(state_.playerNumber, extension);
+  return PlayerFilePath(selectedPlayer(), extension);
 }
 
 std::string Files::WorkFilePath(std::string_view stem) const { return DataFilePath(stem, ""); }
@@ -37,11 +37,15 @@ std::string Files::MediaFilePath(std::string_view name) const {
   return Join(state_.mediaDir2, name);
 }
 
+std::string Files::NotInMedia() const {
+  return "(in neither media directory that " + HostName(DataFilePath("krav", ".dir")) + " names)";
+}
+
 bool Files::FileExists(std::string_view path) const {
   const auto file = drives_.HostPath(path);
   if (!file) return false;
   const auto* staged = Staged(*file);
-  return staged ? staged->has_value() : IsHostFile(*file);
+  return staged ? staged->has_value() : RequireFileOrNothing(*file);
 }
 
 std::string Files::ReadFile(std::string_view path) const {
@@ -88,7 +92,7 @@ void Files::Change(std::string_view path, std::optional<std::string> bytes) {
     throw FileError("Cannot write " + HostName(path) + ": not in the data directory", EROFS);
   }
   // Whatever odd thing lies in the file's place is damage, and is neither replaced nor deleted.
-  IsHostFile(*file);
+  RequireFileOrNothing(*file);
   if (staged_) {
     (*staged_)[file->filename()] = std::move(bytes);
   } else if (bytes) {

@@ -23,15 +23,18 @@ class Files {
   std::string PlayerFilePath(int playerNumber, std::string_view extension) const;
   // Of the selected player.
   std::string PlayerFilePath(std::string_view extension) const;
+  int selectedPlayer() const { return state_.playerNumber; }
   std::string WorkFilePath(std::string_view stem) const;
   std::string ImageFilePath(std::string_view stem) const;
   // In the first media directory if the file is there, else in the second.
   std::string MediaFilePath(std::string_view name) const;
+  // What to add to the message for a file of the media that is in neither.
+  std::string NotInMedia() const;
 
   // Throws for anything but a readable file that is in the place of one.
   bool FileExists(std::string_view path) const;
   bool DirectoryExists(std::string_view path) const { return drives_.IsDirectory(path); }
-  bool IsOnDisc(std::string_view path) const { return drives_.IsOnDisc(path); }
+  bool HoldsPrograms(std::string_view directory) const { return drives_.HoldsPrograms(directory); }
   // These throw FileError.
   std::string ReadFile(std::string_view path) const;
   void WriteFile(std::string_view path, std::string_view bytes);

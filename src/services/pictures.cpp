@@ -1,5 +1,7 @@
 #include "services/pictures.h"
 
+#include <cerrno>
+
 #include "platform/ascii.h"
 #include "services/picture_format.h"
 
@@ -12,8 +14,10 @@ ImageArchive::ImageArchive(const Files& files, std::string_view stem, Complaints
   try {
     bytes_ = files.ReadFile(path);
   } catch (const FileError& error) {
-    throw FatalError(std::string(complaints.open) + " " + hostName_ + " " +
-                     std::to_string(error.code()));
+    std::string message =
+        std::string(complaints.open) + " " + hostName_ + " " + std::to_string(error.code());
+    if (error.code() == ENOENT) message += " " + files.NotInMedia();
+    throw FatalError(message);
   }
 }
 

@@ -100,8 +100,10 @@ void Services::LoadAndUnwind(std::string_view directory, std::string_view name) 
   const std::string path = std::string(directory).append(name) + ".chn";
   const auto file = drives.HostPath(path);
   if (!file) throw FatalError("Cannot find " + path);
-  // Whatever krav.dir says, a program never comes from the save drive.
-  if (!drives.IsOnDisc(path)) throw FatalError("Cannot run " + path + ": it is not on the disc");
+  // A program without a directory is in the current one.
+  if (!drives.HoldsPrograms(directory.empty() ? drives.CurrentDirectory() : directory)) {
+    throw FatalError("Cannot run " + path + ": it is not on the disc");
+  }
   next_ = std::make_unique<Module>(*file, "KravMain");
   handOverFailure_.clear();
   throw NextProgram{std::string(name)};

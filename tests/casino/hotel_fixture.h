@@ -28,6 +28,8 @@ class Hotel : public testing::Test {
     lines[0] = roomNumber;
     lines[1] = ticketSold ? 1 : 0;
     sandbox.Write("player1.gam", NumberLines(lines));
+    // Every save of a trip has its bankroll, which the start then replaces.
+    if (!sandbox.has("player1.br")) sandbox.Write("player1.br", BankrollBytes(0));
   }
   void SetTripHours(const std::string& hours) { sandbox.Write("player1.tim", hours + "\r\n"); }
   void PawnWatch() { sandbox.Write("player1.ltr", NumberLines({0, 1})); }

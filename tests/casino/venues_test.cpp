@@ -180,6 +180,9 @@ TEST_F(Venues, AResultGoesIntoTheSummaryTheClockAndTheStatistics) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
     sandbox.Write("tempfile", c.start + "\r\n" + NumberLines(c.result));
+    // A result of four lines comes from a program that left its cash-out only in the bankroll that
+    // it handed over, and the hotel saved the bankroll before the game.
+    sandbox.Write("player1.br", BankrollBytes(7'777 - (c.result[1] - c.result[0])));
     Start(7'777);
     for (const std::string_view line : c.summary) EXPECT_TRUE(game->saw(line)) << line;
     EXPECT_EQ(game->saw("Time"), c.result.back() == 4);

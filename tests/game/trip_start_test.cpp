@@ -97,5 +97,23 @@ TEST_F(TripStart, AStoppedGamesResultIsCountedForThePlayerWhoPlayedIt) {
   EXPECT_EQ(ReadGameResult(files).value().won(), -400);
 }
 
+// Ann's statistics are damaged, so her visit cannot be settled: the run stops with Bob chosen, and
+// her files and her result stay as they were.
+TEST_F(TripStart, AStoppedGamesResultThatCannotBeSettledLeavesTheChosenPlayer) {
+  SaveBankrollOf300();
+  sandbox.Write("player1.gam", "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  sandbox.Write("player1.br", {"\xE8\x03\0\0", 4});
+  sandbox.Write("player1.vok", std::string(127, '\0'));
+  WriteGameResult(files, {{9, 5, 30}, 400, 1050, GameCode::Omaha, 1});
+  const std::string result = sandbox.Read("tempfile");
+
+  Playthrough& game = Select();
+  EXPECT_THAT(game.complaints(), testing::HasSubstr("player1.vok"));
+  EXPECT_EQ(game.state().playerNumber, 2);
+  EXPECT_EQ(sandbox.Read("tempfile"), result);
+  EXPECT_EQ(sandbox.Read("player1.br"), std::string("\xE8\x03\0\0", 4));
+  EXPECT_EQ(sandbox.Read("player1.vok"), std::string(127, '\0'));
+}
+
 }  // namespace
 }  // namespace krav::game

@@ -50,17 +50,93 @@ INSTANTIATE_TEST_SUITE_P(Every, DamagedSave,
                                          "player1.snd", "player1.vok", "player1.sat",
                                          "player1.wce"));
 
-TEST(DamagedSave, ANegativeBankrollIsNamedAndNothingIsLost) {
+// A trip whose bankroll is gone cannot say what the player holds.
+TEST(DamagedSave, AMissingBankrollDuringATripIsNamedAndNothingIsLost) {
   const Sandbox sandbox;
   SaveTrip(sandbox);
   Resume(sandbox);
-  sandbox.Write("player1.br", BankrollBytes(-2'600));
+  std::filesystem::remove(sandbox.folders().data / "player1.br");
   const auto before = AllFiles(sandbox);
   const auto game = Resume(sandbox);
   game->Close();
   EXPECT_THAT(game->complaints(), HasSubstr(sandbox.folders().data / "player1.br"));
   EXPECT_EQ(game->status(), 1);
   EXPECT_EQ(AllFiles(sandbox), before);
+}
+
+// A debt is stored as the game has always stored it, and is no damage: the hub's rules say what it
+// means, and with the return ticket unsold the trip goes on.
+TEST(SoundSave, ANegativeBankrollResumesTheTrip) {
+  const Sandbox sandbox;
+  SaveTrip(sandbox);
+  Resume(sandbox);
+  sandbox.Write("player1.br", BankrollBytes(-250));
+  const auto before = AllFiles(sandbox);
+  const auto game = Resume(sandbox);
+  EXPECT_EQ(game->complaints(), "");
+  EXPECT_EQ(game->program(), "casino");
+  EXPECT_EQ(game->state().bankroll, -250);
+  // The pocket of the figure, which stands in the middle facing right.
+  game->Click({170, 117});
+  EXPECT_TRUE(game->saw("Your bankroll: -$25O"));
+  game->Press("esc");
+  game->Close();
+  EXPECT_EQ(game->status(), 0);
+  EXPECT_EQ(AllFiles(sandbox), before);
+}
+
+// A result of four lines was written by a program that saved no bankroll: its money goes to the one
+// saved before the game, with the statistics.
+TEST(SoundSave, AResultWithoutItsPlayerIsSettledInMoneyAsInStatistics) {
+  const Sandbox sandbox;
+  SaveTrip(sandbox);
+  Resume(sandbox);
+  sandbox.Write("player1.br", BankrollBytes(5'000));
+  sandbox.Write("tempfile", "09:05:30\r\n 100 \r\n 184 \r\n 4 \r\n");
+  auto expected = AllFiles(sandbox);
+  const auto game = Resume(sandbox);
+  EXPECT_EQ(game->complaints(), "");
+  EXPECT_TRUE(game->saw("Won      : $84"));
+  game->Click({1, 1});
+  EXPECT_EQ(game->state().bankroll, 5'084);
+  game->Close();
+
+  expected.erase("tempfile");
+  expected["player1.br"] = BankrollBytes(5'084);
+  // Hold'em's record is the fourth: no time, since the run that played it stopped, and $84 won.
+  expected["player1.vok"].replace(3 * 16 + 8, 8, LittleEndian(84.0));
+  EXPECT_EQ(AllFiles(sandbox), expected);
+}
+
+// Media are looked for in the first directory of krav.dir and then in the second.
+TEST(SoundSave, AMissingFirstMediaDirectoryFallsBackToTheSecond) {
+  Sandbox sandbox;
+  SaveTrip(sandbox);
+  Resume(sandbox);
+  sandbox.Write("krav.dir", "D:\\NOPE\\\r\nD:\\KRAV\\\r\nD:\\KRAV\\\r\n");
+  const auto before = AllFiles(sandbox);
+  {
+    const auto game = Resume(sandbox);
+    EXPECT_EQ(game->complaints(), "");
+    EXPECT_EQ(game->program(), "casino");
+    game->Close();
+  }
+  EXPECT_EQ(AllFiles(sandbox), before);
+
+  // What is in neither is still named, with the file that names the directories.
+  const auto expectNamed = [&](const std::string& missing) {
+    const auto unchanged = AllFiles(sandbox);
+    const auto game = Resume(sandbox);
+    if (game->running()) game->Close();
+    EXPECT_THAT(game->complaints(), HasSubstr(missing));
+    EXPECT_THAT(game->complaints(), HasSubstr(sandbox.folders().data / "krav.dir"));
+    EXPECT_EQ(game->status(), 1);
+    EXPECT_EQ(AllFiles(sandbox), unchanged);
+  };
+  sandbox.RemoveFromDisc("pictures/krav.img");
+  expectNamed("krav.img");
+  sandbox.Write("krav.dir", "D:\\NOPE\\\r\nD:\\NADA\\\r\nD:\\KRAV\\\r\n");
+  expectNamed("line 1 and line 2 name no directory");
 }
 
 // What may lie where a save should be without being one.

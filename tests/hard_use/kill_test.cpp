@@ -218,14 +218,17 @@ TEST(Killed, AtAMachineNeverMakesMoneyOrLosesItsStatistics) {
 }
 
 // A run that stopped at a game left its result, and the saved bankroll that already holds its
-// cash-out. However often the next runs stop while the casino settles the visit, shows it and the
-// player walks on, the visit is counted once and its money is never paid again.
+// cash-out, or for a result that does not name its player the bankroll saved before the game.
+// However often the next runs stop while the casino settles the visit, shows it and the player
+// walks on, the visit is counted once and its money is paid once.
 TEST(Killed, InTheHotelASettledVisitIsCountedOnce) {
   const GameResult kVisits[] = {
-      {{14, 0, 0}, 1'000, 1'650, GameCode::Holdem},
-      {{14, 0, 0}, 500, 125, GameCode::Slots},
+      {{14, 0, 0}, 1'000, 1'650, GameCode::Holdem, 1},
+      {{14, 0, 0}, 500, 125, GameCode::Slots, 1},
+      {{14, 0, 0}, 1'000, 1'084, GameCode::Holdem},
   };
   for (const GameResult& visit : kVisits) {
+    const Money bankrollBefore = visit.player == 0 ? kSavedBankroll : kSavedBankroll - visit.won();
     SCOPED_TRACE(static_cast<int>(visit.gameCode));
     const auto prepare = [&](const Sandbox& sandbox) { WriteGameResult(sandbox.files(), visit); };
     const auto start = [](const Sandbox& sandbox) {
@@ -239,7 +242,7 @@ TEST(Killed, InTheHotelASettledVisitIsCountedOnce) {
       hotel.WalkOff(Side::Left);
     };
     KillAgainAndAgain(prepare, start, play, [&](const Sandbox& sandbox) {
-      ExpectMoneyAndStatisticsAgree(sandbox, visit.gameCode, kSavedBankroll - visit.won());
+      ExpectMoneyAndStatisticsAgree(sandbox, visit.gameCode, bankrollBefore);
       EXPECT_EQ(ReadLifetimeTotals(sandbox.files())[visit.gameCode].wonLost, visit.won());
     });
   }

@@ -115,6 +115,7 @@ class RichEnding : public testing::Test {
   RichEnding() {
     RegisterWoman(sandbox);
     sandbox.Write("player1.gam", NumberLines({1415, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    sandbox.Write("player1.br", BankrollBytes(5'000));
     sandbox.Write("player1.tim", " 9 \r\n");
     sandbox.Write("player1.ltr", NumberLines({0, 1}));
     sandbox.Write("tempfile", NumberLines({52, 39}));

@@ -73,9 +73,8 @@ TEST(Launcher, NeedsAMouseAndAColourDisplay) {
 }
 
 TEST(Launcher, ADamagedDirectoryFileIsNamedAndKept) {
-  for (const char* lines :
-       {"D:\\KRAV\\\n", "D:\\KRAV\\\nD:\\KRAV\\\x07\nD:\\KRAV\\\n",
-        "D:\\NOWHERE\\\nD:\\KRAV\\\nD:\\KRAV\\\n", "D:\\KRAV\\\nC:\\NOWHERE\\\nD:\\KRAV\\\n"}) {
+  for (const char* lines : {"D:\\KRAV\\\n", "D:\\KRAV\\\nD:\\KRAV\\\x07\nD:\\KRAV\\\n",
+                            "D:\\NOWHERE\\\nC:\\NOWHERE\\\nD:\\KRAV\\\n"}) {
     const Sandbox sandbox;
     sandbox.Write("krav.dir", lines);
     Playthrough game(sandbox, {});

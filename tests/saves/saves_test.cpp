@@ -132,7 +132,7 @@ TEST_F(Saves, ADamagedFileIsNamedAndLeftAlone) {
        {std::string(127, '\0'), std::string(144, '\0'), std::string(128, '\xFF')}},
       {"player1.gam", ReadAdventureState, {"0\n" + flags, "1301\n0\n" + flags, "0\n2\n" + flags}},
       {"player1.ltr", ReadLifetimeFlags, {"1\n", "yes\nno\n"}},
-      {"player1.tim", ReadTripHours, {"", "-1\n", "nan\n"}},
+      {"player1.tim", [](Files& f) { ReadTripHours(f); }, {"", "-1\n", "nan\n"}},
       {"player1.br", [](Files& f) { WriteSavedBankroll(f, 1); }, {"", "abc", "abcde"}},
       {"tempfile", ReadGameResult, {"25:00:00\n1\n1\n4\n", "0\n1\n1\n9\n", "12\n13\n"}},
       {"tempfile", ReadChampionCards, {"1\n53\n", "0\n1\n1\n7\n"}},

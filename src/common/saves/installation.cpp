@@ -47,13 +47,12 @@ void LoadInstallation(const Files& files, ChainState& state) {
   const auto damaged = [&](int line, std::string_view reason) {
     return files.Damaged(path, "line " + std::to_string(line) + " " + std::string(reason));
   };
-  for (const auto& [line, directory] :
-       {std::pair{1, directories.mediaDir1}, {2, directories.mediaDir2}}) {
-    if (!files.DirectoryExists(directory)) throw damaged(line, "names no directory");
+  // Media are looked for in the first directory and then in the second, so one is enough.
+  if (!files.DirectoryExists(directories.mediaDir1) &&
+      !files.DirectoryExists(directories.mediaDir2)) {
+    throw damaged(1, "and line 2 name no directory");
   }
-  // Programs are never run from anywhere but the disc.
-  const std::string& programs = directories.programDir;
-  if (!programs.ends_with('\\') || !files.IsOnDisc(programs) || !files.DirectoryExists(programs)) {
+  if (!files.HoldsPrograms(directories.programDir)) {
     throw damaged(3, "names no directory of the disc");
   }
   state.mediaDir1 = directories.mediaDir1;

@@ -20,9 +20,9 @@ bool IsPlausible(GameTotal total) {
 
 }  // namespace
 
-LifetimeTotals ReadLifetimeTotals(const Files& files) {
+LifetimeTotals ReadLifetimeTotals(const Files& files, int player) {
   LifetimeTotals totals;
-  const std::string path = files.PlayerFilePath(kLifetimeTotalsFile);
+  const std::string path = files.PlayerFilePath(player, kLifetimeTotalsFile);
   if (!files.FileExists(path)) return totals;
   const std::string bytes = files.ReadFile(path);
   if (bytes.size() != kRecordSize * kGameCodes) {
@@ -37,19 +37,20 @@ LifetimeTotals ReadLifetimeTotals(const Files& files) {
   return totals;
 }
 
-void WriteLifetimeTotals(Files& files, const LifetimeTotals& totals) {
+void WriteLifetimeTotals(Files& files, int player, const LifetimeTotals& totals) {
   std::string bytes;
   for (const GameTotal& total : totals.games) {
     bytes += LittleEndian(total.timeOrEntries) + LittleEndian(total.wonLost);
   }
-  files.WriteFile(files.PlayerFilePath(kLifetimeTotalsFile), bytes);
+  files.WriteFile(files.PlayerFilePath(player, kLifetimeTotalsFile), bytes);
 }
 
-void AddToLifetimeTotals(Files& files, GameCode game, double timeOrEntries, Money wonLost) {
-  LifetimeTotals totals = ReadLifetimeTotals(files);
+void AddToLifetimeTotals(Files& files, int player, GameCode game, double timeOrEntries,
+                         Money wonLost) {
+  LifetimeTotals totals = ReadLifetimeTotals(files, player);
   totals[game].timeOrEntries += timeOrEntries;
   totals[game].wonLost += static_cast<double>(wonLost);
-  WriteLifetimeTotals(files, totals);
+  WriteLifetimeTotals(files, player, totals);
 }
 
 LifetimeFlags ReadLifetimeFlags(const Files& files) {

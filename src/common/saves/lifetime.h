@@ -20,9 +20,21 @@ struct LifetimeTotals {
   const GameTotal& operator[](GameCode game) const { return games[static_cast<int>(game) - 1]; }
 };
 
-LifetimeTotals ReadLifetimeTotals(const Files& files);
-void WriteLifetimeTotals(Files& files, const LifetimeTotals& totals);
-void AddToLifetimeTotals(Files& files, GameCode game, double timeOrEntries, Money wonLost);
+LifetimeTotals ReadLifetimeTotals(const Files& files, int player);
+void WriteLifetimeTotals(Files& files, int player, const LifetimeTotals& totals);
+void AddToLifetimeTotals(Files& files, int player, GameCode game, double timeOrEntries,
+                         Money wonLost);
+
+// Those of the selected player.
+inline LifetimeTotals ReadLifetimeTotals(const Files& files) {
+  return ReadLifetimeTotals(files, files.selectedPlayer());
+}
+inline void WriteLifetimeTotals(Files& files, const LifetimeTotals& totals) {
+  WriteLifetimeTotals(files, files.selectedPlayer(), totals);
+}
+inline void AddToLifetimeTotals(Files& files, GameCode game, double timeOrEntries, Money wonLost) {
+  AddToLifetimeTotals(files, files.selectedPlayer(), game, timeOrEntries, wonLost);
+}
 
 struct LifetimeFlags {
   bool championFlag = false;

@@ -22,9 +22,12 @@ constexpr std::string_view kPlayerFiles[] = {
     kTripHoursFile,      kSatelliteStateFile, kTournamentStateFile, kSoundSettingsFile,
 };
 
+inline bool HasPlayerFile(const Files& files, int player, std::string_view extension) {
+  return files.FileExists(files.PlayerFilePath(player, extension));
+}
 // Of the selected player.
 inline bool HasPlayerFile(const Files& files, std::string_view extension) {
-  return files.FileExists(files.PlayerFilePath(extension));
+  return HasPlayerFile(files, files.selectedPlayer(), extension);
 }
 inline void DeletePlayerFile(Files& files, std::string_view extension) {
   files.DeleteFile(files.PlayerFilePath(extension));

@@ -18,10 +18,11 @@ void UseSoundSettings(ChainState& state, SoundSettings settings) {
 void SelectPlayer(Files& files, ChainState& state, int playerNumber) {
   UseSoundSettings(state, ReadSoundSettings(files, playerNumber).value_or(SoundSettings{}));
   state.playerNumber = playerNumber;
-  // Damaged totals are better found now than when a game has been played.
+  // Damaged totals are better found now than when a game has been played, and any damage before
+  // anything is written.
   const LifetimeTotals totals = ReadLifetimeTotals(files);
-  if (!HasPlayerFile(files, kLifetimeTotalsFile)) WriteLifetimeTotals(files, totals);
   state.bankroll = ReadSavedBankroll(files).value_or(state.bankroll);
+  if (!HasPlayerFile(files, kLifetimeTotalsFile)) WriteLifetimeTotals(files, totals);
 }
 
 }  // namespace krav

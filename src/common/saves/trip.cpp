@@ -12,9 +12,15 @@ constexpr double kLongestTrip = 1e6;
 constexpr std::size_t kBankrollSize = sizeof(std::int32_t);
 
 // Empty when the file is absent. Only the first record is used.
-std::string ReadBankrollRecords(const Files& files) {
-  const std::string path = files.PlayerFilePath(kSavedBankrollFile);
-  if (!files.FileExists(path)) return {};
+std::string ReadBankrollRecords(const Files& files, int player) {
+  const std::string path = files.PlayerFilePath(player, kSavedBankrollFile);
+  if (!files.FileExists(path)) {
+    // Every save of a trip writes the bankroll with it.
+    if (HasPlayerFile(files, player, kAdventureStateFile)) {
+      throw files.Damaged(path, "it is missing, and a trip is under way");
+    }
+    return {};
+  }
   std::string bytes = files.ReadFile(path);
   if (bytes.empty() || bytes.size() % kBankrollSize != 0) {
     throw files.Damaged(path, "it has the wrong length");
@@ -46,32 +52,30 @@ void WriteAdventureState(Files& files, const AdventureState& adventure) {
   lines.Save(files, files.PlayerFilePath(kAdventureStateFile));
 }
 
-double ReadTripHours(const Files& files) {
-  if (!HasPlayerFile(files, kTripHoursFile)) return 0;
-  LineReader lines(files, files.PlayerFilePath(kTripHoursFile));
+double ReadTripHours(const Files& files, int player) {
+  if (!HasPlayerFile(files, player, kTripHoursFile)) return 0;
+  LineReader lines(files, files.PlayerFilePath(player, kTripHoursFile));
   const double tripHours = lines.Fraction(0, kLongestTrip);
   lines.ExpectEnd();
   return tripHours;
 }
 
-void WriteTripHours(Files& files, double tripHours) {
-  LineWriter().Fraction(tripHours).Save(files, files.PlayerFilePath(kTripHoursFile));
+void WriteTripHours(Files& files, int player, double tripHours) {
+  LineWriter().Fraction(tripHours).Save(files, files.PlayerFilePath(player, kTripHoursFile));
 }
 
-std::optional<std::int32_t> ReadSavedBankroll(const Files& files) {
-  const std::string records = ReadBankrollRecords(files);
+std::optional<std::int32_t> ReadSavedBankroll(const Files& files, int player) {
+  const std::string records = ReadBankrollRecords(files, player);
   if (records.empty()) return std::nullopt;
-  const auto bankroll = ReadLittleEndian<std::int32_t>(records);
-  if (bankroll < 0) {
-    throw files.Damaged(files.PlayerFilePath(kSavedBankrollFile), "it holds a negative amount");
-  }
-  return bankroll;
+  // A debt is kept in two's complement, and the hub's rules say what it means.
+  return ReadLittleEndian<std::int32_t>(records);
 }
 
-void WriteSavedBankroll(Files& files, std::int32_t bankroll) {
-  std::string records = ReadBankrollRecords(files);
-  records.replace(0, kBankrollSize, LittleEndian(bankroll));
-  files.WriteFile(files.PlayerFilePath(kSavedBankrollFile), records);
+void WriteSavedBankroll(Files& files, int player, Money bankroll) {
+  const std::string path = files.PlayerFilePath(player, kSavedBankrollFile);
+  std::string records = files.FileExists(path) ? ReadBankrollRecords(files, player) : "";
+  records.replace(0, kBankrollSize, LittleEndian(BankrollOf(bankroll)));
+  files.WriteFile(path, records);
 }
 
 void EndTrip(Files& files) {

@@ -31,11 +31,27 @@ AdventureState ReadAdventureState(const Files& files);
 void WriteAdventureState(Files& files, const AdventureState& adventure);
 
 // 0 when the file is absent.
-double ReadTripHours(const Files& files);
-void WriteTripHours(Files& files, double tripHours);
+double ReadTripHours(const Files& files, int player);
+void WriteTripHours(Files& files, int player, double tripHours);
 
-std::optional<std::int32_t> ReadSavedBankroll(const Files& files);
-void WriteSavedBankroll(Files& files, std::int32_t bankroll);
+// None when the file is absent. During a trip it is damage if the file is missing.
+std::optional<std::int32_t> ReadSavedBankroll(const Files& files, int player);
+// Beyond 32 bits, the bankroll stops at their limits.
+void WriteSavedBankroll(Files& files, int player, Money bankroll);
+
+// The same, of the selected player.
+inline double ReadTripHours(const Files& files) {
+  return ReadTripHours(files, files.selectedPlayer());
+}
+inline void WriteTripHours(Files& files, double tripHours) {
+  WriteTripHours(files, files.selectedPlayer(), tripHours);
+}
+inline std::optional<std::int32_t> ReadSavedBankroll(const Files& files) {
+  return ReadSavedBankroll(files, files.selectedPlayer());
+}
+inline void WriteSavedBankroll(Files& files, Money bankroll) {
+  WriteSavedBankroll(files, files.selectedPlayer(), bankroll);
+}
 
 // Deletes the trip, its clock and any unfinished tournament in one step. The bankroll stays.
 void EndTrip(Files& files);

@@ -1,7 +1,5 @@
 #include "common/saves/visits.h"
 
-#include <algorithm>
-
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
 
@@ -33,26 +31,28 @@ double TripHoursAfter(double tripHours, GameCode game, PlayTime length) {
 void KeepResult(Files& files, const GameResult& result, Money bankroll) {
   files.Together([&] {
     WriteGameResult(files, result);
-    WriteSavedBankroll(
-        files, static_cast<std::int32_t>(std::clamp<Money>(bankroll, INT32_MIN, INT32_MAX)));
+    WriteSavedBankroll(files, bankroll);
   });
 }
 
-double SettleResult(Files& files, const GameResult& result, PlayTime length,
-                    std::int32_t bankroll) {
-  double tripHours = ReadTripHours(files);
+SettledVisit SettleResult(Files& files, const GameResult& result, PlayTime length, Money bankroll) {
+  const int player = result.player != 0 ? result.player : files.selectedPlayer();
+  if (result.player == 0) {
+    if (const auto saved = ReadSavedBankroll(files, player)) bankroll = *saved + result.won();
+  }
+  SettledVisit settled = {ReadTripHours(files, player), BankrollOf(bankroll)};
   const double timeOrEntries = IsTournament(result.gameCode) ? 1 : length.inHours();
   files.Together([&] {
     DeleteWorkFile(files);
-    WriteSavedBankroll(files, bankroll);
+    WriteSavedBankroll(files, player, settled.bankroll);
     if (timeOrEntries == 0 && result.won() == 0) return;
     if (timeOrEntries > 0) {
-      tripHours = TripHoursAfter(tripHours, result.gameCode, length);
-      WriteTripHours(files, tripHours);
+      settled.tripHours = TripHoursAfter(settled.tripHours, result.gameCode, length);
+      WriteTripHours(files, player, settled.tripHours);
     }
-    AddToLifetimeTotals(files, result.gameCode, timeOrEntries, result.won());
+    AddToLifetimeTotals(files, player, result.gameCode, timeOrEntries, result.won());
   });
-  return tripHours;
+  return settled;
 }
 
 }  // namespace krav

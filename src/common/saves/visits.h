@@ -25,13 +25,21 @@ PlayTime VisitLength(const GameResult& result, TimeOfDay now);
 double TripHoursAfter(double tripHours, GameCode game, PlayTime length);
 
 // At the end of each hand or play: should the run stop before the next, the next start finds
-// `result` with the `bankroll` that already holds its cash-out, and settles the visit. The bankroll
-// stops at the limits of its file.
+// `result` with the `bankroll` that already holds its cash-out, and settles the visit.
 void KeepResult(Files& files, const GameResult& result, Money bankroll);
 
-// Records the visit in the statistics and the trip clock, saves the `bankroll` that holds its
-// cash-out and removes the work file, in one step. A visit of less than a minute adds no time, and
-// only the money that it moved counts. Returns the trip clock.
-double SettleResult(Files& files, const GameResult& result, PlayTime length, std::int32_t bankroll);
+struct SettledVisit {
+  double tripHours = 0;
+  std::int32_t bankroll = 0;
+};
+
+// Records the visit in the statistics and the trip clock of the player who played it, saves the
+// bankroll that holds its cash-out and removes the work file, in one step. A visit of less than a
+// minute adds no time, and only the money that it moved counts.
+//
+// A result that names its player came with its `bankroll`. One that does not was written by a
+// program that saves no bankroll: its money goes to the bankroll saved before the game, and the
+// result is the selected player's.
+SettledVisit SettleResult(Files& files, const GameResult& result, PlayTime length, Money bankroll);
 
 }  // namespace krav
