@@ -52,6 +52,10 @@ class Input {
   void ForgetKeys();
   void ForgetKeysAndPresses();
 
+  // Of a left press that is still to be read.
+  std::optional<Point> UnreadLeftPress() const {
+    return inbox_.leftPresses > 0 ? std::optional(inbox_.leftPressAt) : std::nullopt;
+  }
   // Of the last left press that was read.
   Point LastPressPosition() const { return lastPress_; }
   Point PointerPosition() const { return inbox_.pointer; }

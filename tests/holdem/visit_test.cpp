@@ -110,6 +110,20 @@ TEST_F(HoldemVisit, AClickWhileThePotShowsCountsAsTheClickItIs) {
   EXPECT_EQ(texts[2], " Call " + owed + " ");
 }
 
+TEST_F(HoldemVisit, AClickOnThePotWhileItShowsOnlyPutsItAway) {
+  Playthrough game = Sit(400);
+  Press(game, {kOk});
+  while (!game.saw("Fold") || !game.saw("to you")) game.Click({10, 10});
+
+  game.Command("after 9 click 320 150");
+  game.Click({320, 150});
+  std::vector<std::string> texts;
+  for (const Happening& happening : game.happenings()) {
+    if (happening.kind == Happening::Kind::Text) texts.push_back(happening.name);
+  }
+  EXPECT_EQ(texts, std::vector<std::string>{"$O"}) << "shown once, and no choice made";
+}
+
 TEST_F(HoldemVisit, TheDealerIsRelievedAfterTwentyHands) {
   Playthrough game = Sit(5'000);
   const std::string first = game.state().dealerName;

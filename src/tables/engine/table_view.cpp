@@ -223,6 +223,9 @@ void TableView::ShowPotPopup() {
   while (input.MouseButtonsDown().left != 0) continue;
   if (services_.clock.Now() - pressed < Ticks(kPotHeldTicks)) {
     input.PauseUntilInput(Ticks(kPotShownTicks));
+    // A click on the pot only puts it away; any other counts as what it is.
+    const std::optional<Point> press = input.UnreadLeftPress();
+    if (press && kTableCentre.surrounds(*press)) input.ForgetPresses();
   }
 }
 
