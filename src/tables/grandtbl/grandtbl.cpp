@@ -1,8 +1,8 @@
 // The file always holds a state that the event can be resumed from. Until the human's cards are
 // dealt, that is the state before the hand, so it is dealt afresh with the same button, blinds and
-// dealer. From then on until the hand is decided, it is the state that the human's fold would leave,
-// so that a hand once seen cannot be thrown back. Once it is decided, it is the state after it. Both
-// are taken past any interlude, so nothing is missed or happens twice.
+// dealer. From then on until the hand is decided, it is the state that the human's fold would
+// leave, so that a hand once seen cannot be thrown back. Once it is decided, it is the state after
+// it. Both are taken past any interlude, so nothing is missed or happens twice.
 #include "tables/grandtbl/grandtbl.h"
 
 #include <utility>
