@@ -209,7 +209,8 @@ const std::pair<Place, Visit> kBetsDown[] = {
 };
 
 TEST(KilledOrClosed, AtTheSameMomentLeaveTheSameBankroll) {
-  for (const auto& [place, visit] : kBetsDown) {
+  for (const auto& [place, play] : kBetsDown) {
+    const Visit& visit = play;
     SCOPED_TRACE(place.program);
     const Sandbox closed;
     const Sandbox killed;
