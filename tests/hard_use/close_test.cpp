@@ -1,13 +1,19 @@
-// The window is closed at a table or a machine, and the player keeps what a cash-in would give.
+// The window is closed at a table or a machine, and the player keeps what a cash-in would give. A
+// kill at the same moment costs the same.
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 #include "attractions/slot/layout.h"
 #include "attractions/video/layout.h"
 #include "common/saves/lifetime.h"
 #include "common/saves/trip.h"
 #include "hard_use/mid_trip.h"
+#include "support/events.h"
+#include "support/hub_trip.h"
 #include "support/poker_bot.h"
 #include "support/selector.h"
+#include "support/tournament_files.h"
 
 namespace krav {
 namespace {
@@ -163,6 +169,108 @@ TEST(ClosedWindow, InTheCasinosSummaryKeepsTheCashIn) {
     EXPECT_NE(won, 0);
     EXPECT_EQ(NextStartsBankroll(sandbox, place.game), kSavedBankroll + won);
     EXPECT_EQ(ReadLifetimeTotals(sandbox.files())[place.game].wonLost, won);
+  }
+}
+
+// What a kill at this moment would leave: the files as they are on disc.
+void CopyFiles(const Sandbox& from, const Sandbox& to) {
+  for (const auto& [name, bytes] : AllFiles(from)) to.Write(name, bytes);
+}
+
+// The trip resumed in the casino, with any visit left unsettled settled there.
+Money ResumedBankroll(const Sandbox& sandbox) {
+  const auto next = Resume(sandbox);
+  EXPECT_EQ(next->complaints(), "");
+  if (next->saw("Cash out")) HubTrip(*next).DismissSummary();
+  EXPECT_FALSE(sandbox.has("tempfile"));
+  return ReadSavedBankroll(sandbox.files()).value();
+}
+
+// Up to a moment when a close loses money: a bet is down on a hand in play. Returns what the player
+// had won before it.
+const std::pair<Place, Visit> kBetsDown[] = {
+    {{"video", GameCode::VideoPoker, 5},
+     [](Playthrough& game) {
+       selector::Press(game, {selector::kOk});
+       game.Click(video::kBetMaxButton.face().centre());  // which deals
+       EXPECT_TRUE(game.saw("HOLD OR DRAW"));
+       return Money{0};
+     }},
+    {{"holdem", GameCode::Holdem, 10},
+     [](Playthrough& game) {
+       PokerBot bot(game, Calls);
+       bot.PlayHand();
+       const Money won = WonSoFar(game);
+       bot.Choose("Deal");
+       bot.PlayUntil([&] { return game.saw(" to you.)"); });
+       bot.Choose("Call");
+       return won;
+     }},
+};
+
+TEST(KilledOrClosed, AtTheSameMomentLeaveTheSameBankroll) {
+  for (const auto& [place, play] : kBetsDown) {
+    const Visit& visit = play;
+    SCOPED_TRACE(place.program);
+    const Sandbox closed;
+    const Sandbox killed;
+    const Money won = CloseDuring(closed, place, [&](Playthrough& game) {
+      const Money before = visit(game);
+      CopyFiles(closed, killed);
+      return before;
+    });
+    const Money afterClose = ResumedBankroll(closed);
+    EXPECT_LT(afterClose, kSavedBankroll + won) << "the bet is lost";
+    EXPECT_EQ(ResumedBankroll(killed), afterClose);
+    EXPECT_EQ(ReadLifetimeTotals(killed.files())[place.game].wonLost,
+              ReadLifetimeTotals(closed.files())[place.game].wonLost);
+  }
+}
+
+Money TableChips(const TournamentState& event) {
+  return std::accumulate(event.stacks.begin(), event.stacks.end(), Money{0});
+}
+
+struct Tournament {
+  std::string program;
+  TournamentState before;
+  std::function<void(Files&, const TournamentState&)> write;
+  std::function<TournamentState(const Files&)> read;
+};
+
+// Once the player has seen the cards and called, a close or a kill is the player's fold: the hand
+// is over, settled among the others, and the next run deals a new one.
+TEST(KilledOrClosed, InATournamentMidHandFoldTheHand) {
+  const Tournament kTournaments[] = {
+      {"qualifr", EventAt(Stage::FirstDay, 9, 30, 2, 2'000), qualifr::WriteSatelliteState,
+       [](const Files& files) { return qualifr::ReadSatelliteState(files).value(); }},
+      {"grandtbl", EventAt(Stage::FirstDay, 150, 70, 3), WriteTournamentState, ReadTournamentState},
+  };
+  for (const Tournament& tournament : kTournaments) {
+    SCOPED_TRACE(tournament.program);
+    const TournamentState& before = tournament.before;
+    const Sandbox closed;
+    const Sandbox killed;
+    SaveTrip(closed);
+    tournament.write(closed.files(), before);
+    {
+      Playthrough game(closed, {.start = tournament.program});
+      PokerBot bot(game, Calls);
+      bot.PlayUntil([&] { return game.saw(" to you.)"); });
+      bot.Choose("Call");
+      CopyFiles(closed, killed);
+    }  // and the window is closed
+
+    const TournamentState folded = tournament.read(closed.files());
+    EXPECT_EQ(tournament.read(killed.files()), folded);
+    EXPECT_EQ(folded.handsPlayed, before.handsPlayed + 1);
+    EXPECT_LT(folded.stacks[kHumanSeat], before.stacks[kHumanSeat]);
+    EXPECT_EQ(TableChips(folded), TableChips(before));
+
+    Playthrough resumed(killed, {.start = tournament.program});
+    PokerBot(resumed, Folds).PlayHand();
+    EXPECT_EQ(tournament.read(killed.files()).handsPlayed, before.handsPlayed + 2)
+        << "the folded hand is dealt again";
   }
 }
 

@@ -93,8 +93,13 @@ TEST_P(Milestones, AreMarkedOnce) {
   Prepare();
   Playthrough game(saved.sandbox(), {.start = "grandtbl"});
   PokerBot bot(game, Calls);
-  // After most interludes the table deals at once, so it is the file that tells how far it got.
+  // After most interludes the table deals at once, and its file soon holds the next hand as the
+  // human's fold would leave it. So it is the file in the last interlude that tells how far it got.
+  std::optional<TournamentState> handedOn;
   bot.PlayUntil([&] {
+    if (!step.interludes.empty() && game.program() == step.interludes.back()) {
+      handedOn = saved.event();
+    }
     return game.program() == "grandtbl" && saved.event().handsPlayed > step.before.handsPlayed &&
            (game.saw("Deal") || game.programs().size() > 1);
   });
@@ -104,12 +109,21 @@ TEST_P(Milestones, AreMarkedOnce) {
 
   EXPECT_EQ(game.programs(), programs);
   EXPECT_EQ(bot.timesSeen(step.said), 1) << bot.transcript();
-  EXPECT_EQ(LandmarksOf(saved.event()), step.reached);
-  EXPECT_GT(saved.event().stacks[kHumanSeat], step.before.stacks[kHumanSeat]);
+  const TournamentState reached = handedOn.value_or(saved.event());
+  Landmarks landmarks = LandmarksOf(reached);
+  if (!handedOn && std::get<2>(landmarks) == std::get<2>(step.reached) + 1) {
+    // The interlude did not wait, and the file has gone on to the hand dealt after it.
+    std::get<1>(landmarks) = std::get<1>(step.reached);
+    std::get<2>(landmarks) = std::get<2>(step.reached);
+  }
+  EXPECT_EQ(landmarks, step.reached);
+  EXPECT_GT(reached.stacks[kHumanSeat], step.before.stacks[kHumanSeat]);
 }
 
+// Or the human has folded the hand, once its cards have been seen.
 TEST_P(Milestones, AreWhollyAheadOrBehindWheneverTheWindowIsClosed) {
   int ahead = 0;
+  int folded = 0;
   int behind = 0;
   for (int tick = 5; behind < 20; tick += 61) {
     Prepare();
@@ -121,17 +135,26 @@ TEST_P(Milestones, AreWhollyAheadOrBehindWheneverTheWindowIsClosed) {
     if (game.running()) game.Close();
 
     const TournamentState left = saved.event();
+    const int reachedHands = std::get<2>(step.reached);
     if (left.handsPlayed == step.before.handsPlayed) {
       EXPECT_EQ(LandmarksOf(left), LandmarksOf(step.before)) << tick;
       EXPECT_EQ(std::tie(left.stacks, left.buttonSeat, left.lastBigBlindSeat),
                 std::tie(step.before.stacks, step.before.buttonSeat, step.before.lastBigBlindSeat));
       ++ahead;
+    } else if (left.stacks[kHumanSeat] < step.before.stacks[kHumanSeat]) {
+      // What the human put in stays in the hand, which the rigged cards would have won.
+      EXPECT_LE(left.handsPlayed, reachedHands) << tick;
+      ++folded;
+    } else if (left.handsPlayed > reachedHands) {
+      EXPECT_GT(game.programs().size(), step.interludes.size() + 1) << "a further hand " << tick;
+      ++behind;
     } else {
       EXPECT_EQ(LandmarksOf(left), step.reached) << tick;
       ++behind;
     }
   }
   EXPECT_GT(ahead, 0);
+  EXPECT_GT(folded, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Championship, Milestones, testing::ValuesIn(kSteps),
@@ -289,21 +312,30 @@ TEST_F(Championship, ABreakAndAVisitToTheStandingsResumeTheSameTable) {
   EXPECT_EQ(ReadSavedBankroll(saved.files()), TournamentFiles::kBankroll);
 }
 
-TEST_F(Championship, AHandThatIsCutShortIsDealtAfreshWithTheSameButtonAndBlinds) {
+TEST_F(Championship, AHandCutShortIsDealtAfreshUntilItsCardsAreDealtAndThenCountsAsAFold) {
   // With a new dealer, a new level, a dead small blind and a new player, all in this one hand.
   saved.SetEvent(With(AtEndOfLevel(EventAt(FirstDay, 150, 60, 2)), {6, 9}, 0));
-  for (int run = 0; run < 3; ++run) {
-    Playthrough& game = run == 0 ? Start("grandtbl") : Resume();
+  Start("grandtbl").Close();  // before the deal
+  EXPECT_EQ(saved.event().handsPlayed, 60);
+
+  const auto cutShort = [&] {
+    Playthrough& game = Resume();
     PokerBot bot(game, Folds);
     bot.PlayUntil([&] { return game.saw(" to you.)"); });
-    EXPECT_EQ(bot.timesSeen("$1OO & $2OO Blinds"), run == 0 ? 1 : 0);
-    EXPECT_EQ(bot.timesSeen("No small blind"), 1);
-    if (run == 2) bot.PlayHand();
-  }
-  const TournamentState event = saved.event();
-  EXPECT_EQ(std::tie(event.handsPlayed, event.buttonSeat, event.lastBigBlindSeat, event.bigBlind,
-                     event.dealerName),
+    game.Close();
+    return bot;
+  };
+  const PokerBot dealt = cutShort();
+  EXPECT_EQ(dealt.timesSeen("No small blind"), 1);
+  const TournamentState folded = saved.event();
+  EXPECT_EQ(std::tie(folded.handsPlayed, folded.buttonSeat, folded.lastBigBlindSeat,
+                     folded.bigBlind, folded.dealerName),
             std::tuple(61, 5, 7, 200, "Charles"));
+
+  cutShort();
+  const TournamentState next = saved.event();
+  EXPECT_EQ(next.handsPlayed, 62) << "the folded hand is not dealt again";
+  EXPECT_NE(next.lastBigBlindSeat, folded.lastBigBlindSeat);
 }
 
 TEST_F(Championship, ABadPresetDeckIsNamedOnceAndShuffledInstead) {

@@ -60,12 +60,14 @@ TEST_F(Satellite, ABreakResumesTheSameTableInANewRun) {
               testing::StartsWith(NumberLines({1, 1}) + left.dealerName + "\r\n" +
                                   NumberLines({9, 0, 1, 2, 50})));
 
-  Resume().Close();  // in the middle of the second hand
-  EXPECT_EQ(saved.satellite(), left);
+  Resume().Close();  // once the second hand is dealt, which counts as the human's fold
+  const TournamentState folded = saved.satellite();
+  EXPECT_EQ(std::tie(folded.handsPlayed, folded.buttonSeat, folded.dealerName),
+            std::tuple(left.handsPlayed + 1, 1, left.dealerName));
   PokerBot resumed(Resume(), Folds);
   resumed.PlayHand();
   EXPECT_EQ(resumed.timesSeen("buy-in"), 0);
-  EXPECT_EQ(saved.satellite().buttonSeat, 1);
+  EXPECT_EQ(saved.satellite().buttonSeat, 2);
   EXPECT_EQ(saved.satellite().dealerName, left.dealerName);
   EXPECT_EQ(ReadSavedBankroll(saved.files()), TournamentFiles::kBankroll);
 }

@@ -82,6 +82,21 @@ void Cabinet::ShowCountUp(int coins, bool sounding) {
   }
 }
 
+void Cabinet::StartGame() {
+  account_.StartGame();
+  KeepResultSoFar();
+}
+
+void Cabinet::Win(int coins) {
+  account_.AddCredits(coins);
+  KeepResultSoFar();
+}
+
+void Cabinet::WinJackpot(Money prize) {
+  account_.WinJackpot(prize);
+  KeepResultSoFar();
+}
+
 void Cabinet::FinishGame() {
   account_.FinishGame();
   ShowMeters();
@@ -125,7 +140,7 @@ GameResult Cabinet::ResultSoFar() const {
 }
 
 void Cabinet::KeepResultSoFar() {
-  KeepResult(services_.files, ResultSoFar(), services_.state.bankroll + account_.held());
+  kept_.Keep(services_.files, ResultSoFar(), services_.state.bankroll + account_.held());
 }
 
 void Cabinet::CutShort() {

@@ -8,6 +8,7 @@
 #include "common/machines/coin_tray.h"
 #include "common/machines/fittings.h"
 #include "common/saves/game_result.h"
+#include "common/saves/kept_visit.h"
 
 namespace krav {
 
@@ -45,14 +46,17 @@ class Cabinet {
 
   void BetOne();
   void BetMax();
+  // Each of these keeps what the player holds on disc, so that a run that stops costs what a
+  // closed window costs.
+  // The bet is lost from here.
+  void StartGame();
   // A win is the player's as soon as it is known, however long the machine takes to show it.
-  void Win(int coins) { account_.AddCredits(coins); }
+  void Win(int coins);
+  void WinJackpot(Money prize);
+  void FinishGame();
+
   // Counts the coins just won onto the meter.
   void CountUp(int coins) { ShowCountUp(coins, false); }
-  void WinJackpot(Money prize) { account_.WinJackpot(prize); }
-  void StartGame() { account_.StartGame(); }
-  // Keeps what the player holds on disc, so that a run that stops loses at most the next game.
-  void FinishGame();
 
   // Coins that were bet and not played are paid too.
   [[noreturn]] void CashOutAndLeave();
@@ -76,6 +80,7 @@ class Cabinet {
   // Loaded at once, so that a missing picture is found before any money goes in.
   CoinTray tray_;
   TimeOfDay startTime_;
+  KeptVisit kept_;
   bool hasLeft_ = false;
 };
 

@@ -25,6 +25,7 @@ void FlopGame::PlayStreets(Deck& deck) {
   PostBlinds();
   DealHoleCards(deck);
   wholeBoard_ = TakeBoard(deck);
+  HoleCardsDealt(wholeBoard_);
   BetPreflop();
   if (table_.soleSeat() != kNoSeat) return;
 

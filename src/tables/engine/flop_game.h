@@ -34,6 +34,8 @@ class FlopGame : public Game {
   virtual void RakePot() {}
   // In place of a street's betting, when no more than one seat can bet.
   virtual void PassOverStreet() {}
+  // The hole cards and the board to come are out of the deck, and nobody has looked at them yet.
+  virtual void HoleCardsDealt(const Cards& /*wholeBoard*/) {}
   // Nobody has anything more to decide in this hand, though cards may be still to come.
   virtual void LastBetMade(const Cards& /*wholeBoard*/) {}
   // At the end of every round once two seats are left and one of them is all in.

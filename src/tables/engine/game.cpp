@@ -54,6 +54,7 @@ Deck Game::Shuffle() {
 void Game::PlayHand(Deck deck) {
   PlayStreets(deck);
   handDecided_ = true;
+  HumansHoldingMoved();
   if (const Seat seat = table_.soleSeat(); seat != kNoSeat) {
     AwardPotAndTip(seat);
   } else {

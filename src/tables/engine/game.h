@@ -2,6 +2,7 @@
 // showdown. Each kind of poker derives from it, and brings its dealing.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/poker/deck.h"
@@ -39,6 +40,9 @@ class Game {
   TableView& view() { return view_; }
   const Cards& cardsOf(Seat seat) const { return seatCards_[seat]; }
   void Watch(HandObserver* observer) { observer_ = observer; }
+  // `keep` is called whenever what the human would take from the table may have changed: as the
+  // human's chips go in or come back, and once the hand is decided.
+  void KeepHumansHolding(std::function<void()> keep) { keepHolding_ = std::move(keep); }
 
   // Forgets the last hand and draws the bare table.
   virtual void StartHand();
@@ -90,6 +94,9 @@ class Game {
                    int noteColumn = kNoteColumn);
   void AnnounceLastCard();
   void TurnUpCards(Seat seat);
+  void HumansHoldingMoved() const {
+    if (keepHolding_) keepHolding_();
+  }
 
   Services& services_;
   Table table_;
@@ -115,6 +122,7 @@ class Game {
   std::shared_ptr<const BettingStructure> betting_;
   ComputerPlayers players_;
   HandObserver* observer_ = nullptr;
+  std::function<void()> keepHolding_;
   // Of the hand under way: all its cards are out, or everybody else has folded.
   bool handDecided_ = false;
   Seat potWinner_ = kNoSeat;  // of a pot that nobody contests

@@ -93,6 +93,7 @@ Money Game::PutChipsIn(Seat seat, Money amount) {
   view_.ShowBet(seat, amount);
   table_.PutIn(seat, amount);
   view_.ShowStackOf(seat);
+  if (seat == table_.humanSeat) HumansHoldingMoved();
   return amount;
 }
 

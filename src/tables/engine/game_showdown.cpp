@@ -17,6 +17,7 @@ void Game::RefundUncalledBet() {
   Pay(*refund);
   table_.potAtRoundStart = table_.pot;
   view_.DrawPotChips();
+  if (refund->seat == table_.humanSeat) HumansHoldingMoved();
 }
 
 void Game::Showdown() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/saves/cut_short.h"
+#include "common/saves/kept_visit.h"
 #include "common/saves/visits.h"
 #include "common/table/cash.h"
 #include "common/table/dealers.h"
@@ -26,7 +27,10 @@ class Visit {
         rules_(rules),
         result_{.startTime = services.clock.timeOfDay(),
                 .gameCode = rules.gameCode,
-                .player = services.state.playerNumber} {}
+                .player = services.state.playerNumber} {
+    // So that a kill costs what a close costs: a bet once made is lost either way.
+    game.KeepHumansHolding([this] { KeepWhatIsHeld(game_.TakeHomeOf(table_.humanSeat)); });
+  }
 
   void Play() {
     TakeSeats();
@@ -40,12 +44,12 @@ class Visit {
       game_.PlayHand(game_.Shuffle());
       table_.humanIsLoose = table_.humanRaisesOften(table_.seatCount);
       ++table_.handsPlayed;
-      KeepWhatIsHeld();
+      KeepWhatIsHeld(humansStack());
 
       choice = BetweenHandsMenu();
       // Without any chips, the next hand begins with a full buy-in anyway.
       if (choice == MenuChoice::BuyChips && humansStack() > 0 && BuyChips(kSmallestPurchase)) {
-        KeepWhatIsHeld();
+        KeepWhatIsHeld(humansStack());
       }
     }
     if (table_.handsPlayed > 0) CashIn();
@@ -135,10 +139,10 @@ class Visit {
     return static_cast<MenuChoice>(view_.TableMenuBar(labels));
   }
 
-  // On disc before the next hand, so that a run that stops loses at most that hand.
-  void KeepWhatIsHeld() {
-    result_.cashOut = humansStack();
-    KeepResult(services_.files, result_, services_.state.bankroll + humansStack());
+  // On disc whenever it changes, so that a run that stops keeps what a cash-in would give.
+  void KeepWhatIsHeld(Money held) {
+    result_.cashOut = held;
+    kept_.Keep(services_.files, result_, services_.state.bankroll + held);
   }
 
   void TakeChipsHome() {
@@ -149,7 +153,7 @@ class Visit {
   void CashIn() {
     view_.DealerSaysGoodbye();
     TakeChipsHome();
-    KeepResult(services_.files, result_, services_.state.bankroll);
+    kept_.Keep(services_.files, result_, services_.state.bankroll);
   }
 
   Services& services_;
@@ -158,6 +162,7 @@ class Visit {
   TableView& view_;
   RingRules rules_;
   GameResult result_;
+  KeptVisit kept_;
 };
 
 }  // namespace

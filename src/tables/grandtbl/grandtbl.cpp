@@ -1,6 +1,8 @@
-// The file always holds a state that the event can be resumed from. Until a hand is decided, that
-// is the state before it, so it is dealt afresh with the same button, blinds and dealer. From then
-// on it is the state after it and after any interlude, so nothing is missed or happens twice.
+// The file always holds a state that the event can be resumed from. Until the human's cards are
+// dealt, that is the state before the hand, so it is dealt afresh with the same button, blinds and
+// dealer. From then on until the hand is decided, it is the state that the human's fold would
+// leave, so that a hand once seen cannot be thrown back. Once it is decided, it is the state after
+// it. Both are taken past any interlude, so nothing is missed or happens twice.
 #include "tables/grandtbl/grandtbl.h"
 
 #include <utility>
@@ -121,10 +123,16 @@ class Championship {
 
   Milestone PlayHand(const Lineup& lineup) {
     Progress progress;
-    game_.PlayHand(event_, lineup, ShuffleDeck(), [&](const TournamentState& after) {
+    const auto decided = [&](const TournamentState& after) {
       progress = EndOfHand(after, event_.stacks);
       Save(AfterInterlude(progress, services_.chance));
-    });
+    };
+    // The real hand may yet go otherwise, so this draws on chance of its own.
+    const auto ifHumanFolds = [&](const TournamentState& folded) {
+      Chance draws = services_.chance;
+      Save(AfterInterlude(EndOfHand(folded, event_.stacks), draws));
+    };
+    game_.PlayHand(event_, lineup, ShuffleDeck(), decided, ifHumanFolds);
     event_ = progress.event;
     game_.SizeUpHuman(event_);
     if (lineup.headsUp) game_.table().humanIsLoose = false;

@@ -1,5 +1,7 @@
-// From the buy-in on, the file holds the satellite as it was before the hand in play, or after it
-// once it is decided. So a closed window is no worse than a break, and no way out of the fee.
+// From the buy-in on, the file holds the satellite as it was before the hand in play until the
+// human's cards are dealt, from then on as the human's fold would leave it, and after the hand once
+// it is decided. So a closed window is no worse than a break, no way out of the fee, and no way to
+// throw back a hand once its cards are seen.
 #include "tables/qualifr/qualifr.h"
 
 #include "common/saves/player_files.h"
@@ -40,7 +42,7 @@ class Satellite {
                          .start = kSatelliteFee})) {
       return false;
     }
-    WriteSatelliteState(services_.files, state_);
+    Save(state_);
     game_.table()[kHumanSeat].stack = kStartingChips;
     view.ShowHumansBuyIn(kSatelliteFee);
     game_.ShowLevelBanner(state_.level());
@@ -72,8 +74,9 @@ class Satellite {
     }
     if (const std::optional<SatelliteState> raised = RaiseBlindLevel(state_)) BeginLevel(*raised);
     game_.ChangeDecks(withNewDeck);
-    game_.PlayHand(state_, lineup, game_.Shuffle(),
-                   [this](const SatelliteState& after) { Keep(after); });
+    game_.PlayHand(
+        state_, lineup, game_.Shuffle(), [this](const SatelliteState& after) { Keep(after); },
+        [this](const SatelliteState& folded) { Save(folded); });
     game_.SizeUpHuman(state_);
   }
 
@@ -86,7 +89,12 @@ class Satellite {
   void Keep(const SatelliteState& state) {
     state_ = state;
     services_.state.stakeUnit = static_cast<int>(state.bigBlind);
-    WriteSatelliteState(services_.files, state);
+    Save(state);
+  }
+
+  void Save(const SatelliteState& state) {
+    if (state != saved_) WriteSatelliteState(services_.files, state);
+    saved_ = state;
   }
 
   void Settle() {
@@ -101,6 +109,7 @@ class Satellite {
 
   Services& services_;
   SatelliteState state_;
+  std::optional<SatelliteState> saved_;
   NoLimitGame game_;
 };
 

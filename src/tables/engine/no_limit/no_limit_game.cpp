@@ -31,7 +31,9 @@ NoLimitGame::NoLimitGame(Services& services, const TableStyle& style, FlopStyle 
     : FlopGame(services,
                {style, std::make_shared<NoLimitBetting>(style.smallestChip()),
                 no_limit::PlayersWith(habits)},
-               pace) {}
+               pace) {
+  KeepHumansHolding([this] { KeepHumansFold(); });
+}
 
 void NoLimitGame::SetUpHand(const TournamentState& event) {
   table_.handsPlayed = event.handsPlayed;
@@ -77,11 +79,13 @@ void NoLimitGame::ShowLevelBanner(Level level) {
 }
 
 void NoLimitGame::PlayHand(const TournamentState& event, const Lineup& lineup, Deck deck,
-                           HandResult decided) {
+                           HandResult decided, HandResult ifHumanFolds) {
   event_ = event;
   event_.dealerName = services_.state.dealerName;
   lineup_ = lineup;
   decided_ = std::move(decided);
+  ifHumanFolds_ = std::move(ifHumanFolds);
+  wholeBoard_.reset();
 
   table_.stakeUnit = event.bigBlind;
   table_.raisesAll = event.raisesAll;
@@ -134,16 +138,39 @@ void NoLimitGame::PassOverStreet() {
   services_.clock.PauseSeconds(2);
 }
 
+void NoLimitGame::HoleCardsDealt(const Cards& wholeBoard) {
+  wholeBoard_ = wholeBoard;
+  KeepHumansFold();
+}
+
 void NoLimitGame::LastBetMade(const Cards& wholeBoard) {
-  if (!decided_) return;
+  if (decided_) std::exchange(decided_, {})(AfterHandWith(table_, wholeBoard));
+}
+
+void NoLimitGame::KeepHumansFold() const {
+  const Seat human = table_.humanSeat;
+  if (!ifHumanFolds_ || !decided_ || !wholeBoard_ || table_[human].out) return;
+  Table folded = table_;
+  folded.Muck(human);
+  // The bets in front of the seats go into the pots as they lie.
+  CloseRound(folded);
+  ifHumanFolds_(AfterHandWith(folded, *wholeBoard_));
+}
+
+PerSeat<HandValue> NoLimitGame::ValuesWith(const Table& table, const Cards& wholeBoard) const {
   PerSeat<HandValue> values{};
   for (const Seat seat : kAllSeats) {
-    if (!table_[seat].out) {
+    if (!table[seat].out) {
       values[seat] = EvaluateKnownCards(Joined(cardsOf(seat), wholeBoard)).value;
     }
   }
-  const PerSeat<Money> stacks = StacksAfterShowdown(table_, values, view_.style().payout());
-  std::exchange(decided_, {})(AfterHand(event_, lineup_, table_, stacks));
+  return values;
+}
+
+TournamentState NoLimitGame::AfterHandWith(const Table& table, const Cards& wholeBoard) const {
+  const PerSeat<Money> stacks =
+      StacksAfterShowdown(table, ValuesWith(table, wholeBoard), view_.style().payout());
+  return AfterHand(event_, lineup_, table, stacks);
 }
 
 void NoLimitGame::TurnUpHoleCards() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "tables/engine/flop_game.h"
 #include "tables/engine/no_limit/lineup.h"
@@ -33,8 +34,13 @@ class NoLimitGame : public FlopGame {
   void ShowLevelBanner(Level level);
 
   // `decided` is called once, as soon as the last bet is made and before any more cards are seen.
-  // If it saves the event, nobody can undo a lost hand by closing the window on it.
-  void PlayHand(const TournamentState& event, const Lineup& lineup, Deck deck, HandResult decided);
+  // If it saves the event, nobody can undo a lost hand by closing the window on it. Until then,
+  // once the human's cards are dealt and again whenever the human's chips move, `ifHumanFolds` is
+  // given the event as the human's fold would leave it: the others check the hand down, and what
+  // the human has put in stays in the pots. If that is saved, nobody can throw a hand back by
+  // closing the window on it either.
+  void PlayHand(const TournamentState& event, const Lineup& lineup, Deck deck, HandResult decided,
+                HandResult ifHumanFolds);
   // For the next hand, the computer players make up their minds whether the human raises too often.
   void SizeUpHuman(const TournamentState& event);
 
@@ -46,8 +52,14 @@ class NoLimitGame : public FlopGame {
   // Not against a lone opponent who is all in.
   bool offersOption() const override { return table_.liveCount() > 2 || table_.ableCount() == 2; }
   void PassOverStreet() override;
+  void HoleCardsDealt(const Cards& wholeBoard) override;
   void LastBetMade(const Cards& wholeBoard) override;
   void TurnUpHoleCards() override;
+
+  void KeepHumansFold() const;
+  // Of the seats in the hand, once the whole board is out.
+  PerSeat<HandValue> ValuesWith(const Table& table, const Cards& wholeBoard) const;
+  TournamentState AfterHandWith(const Table& table, const Cards& wholeBoard) const;
 
   void PostAntes();
   void PostForcedBet(Seat seat, Money amount);
@@ -58,6 +70,8 @@ class NoLimitGame : public FlopGame {
   TournamentState event_;
   Lineup lineup_;
   HandResult decided_;
+  HandResult ifHumanFolds_;
+  std::optional<Cards> wholeBoard_;  // once it has been dealt
 };
 
 }  // namespace krav
