@@ -138,6 +138,26 @@ fs::path DataFolder() {
   return FromEnvironment("HOME") / ".local/share/krav";
 }
 
+// Moves the changes of a committed step, as they lie in its folder, into place, and lets the step
+// go.
+void ApplyCommitted(const fs::path& folder, const std::vector<fs::path>& changes) {
+  for (const fs::path& change : changes) {
+    if (change.extension() == kDeletionMark) {
+      DeleteHostFile(folder / change.stem());
+    } else if (rename(change.c_str(), (folder / change.filename()).c_str()) != 0) {
+      Fail("write", folder / change.filename());
+    }
+  }
+  // A mark may go only once its file's deletion is on the disc, or a power cut could keep the file
+  // with nothing left to say that it goes.
+  FlushFolder(folder);
+  for (const fs::path& change : changes) {
+    if (change.extension() == kDeletionMark) DeleteHostFile(change);
+  }
+  rmdir((folder / kCommittedFolder).c_str());
+  FlushFolder(folder);
+}
+
 }  // namespace
 
 HostFolders DefaultHostFolders() {
@@ -195,21 +215,26 @@ void CommitChanges(const fs::path& folder, const FileChanges& changes) {
   if (changes.empty()) return;
   const fs::path pending = folder / kPendingFolder;
   std::error_code error;
-  // Whatever lies there is the rest of a step that failed, or not the game's at all.
-  fs::remove_all(pending, error);
-  if (mkdir(pending.c_str(), 0777) != 0) Fail("write", folder / changes.begin()->first);
+  if (mkdir(pending.c_str(), 0777) != 0) {
+    // Whatever lies there is the rest of a step that failed, or not the game's at all.
+    fs::remove_all(pending, error);
+    if (mkdir(pending.c_str(), 0777) != 0) Fail("write", folder / changes.begin()->first);
+  }
 
+  const fs::path committed = folder / kCommittedFolder;
+  std::vector<fs::path> laid;
   for (const auto& [name, bytes] : changes) {
     const std::string laidAs = bytes ? name : name + std::string(kDeletionMark);
     if (const int code = WriteAndFlush(pending / laidAs, bytes.value_or(""))) {
       fs::remove_all(pending, error);
       Fail("write", folder / name, code);
     }
+    laid.push_back(committed / laidAs);
   }
   FlushFolder(pending);
-  if (rename(pending.c_str(), (folder / kCommittedFolder).c_str()) != 0) Fail("write", pending);
+  if (rename(pending.c_str(), committed.c_str()) != 0) Fail("write", pending);
   FlushFolder(folder);
-  FinishInterruptedChanges(folder);
+  ApplyCommitted(folder, laid);
 }
 
 void FinishInterruptedChanges(const fs::path& folder) {
@@ -225,21 +250,7 @@ void FinishInterruptedChanges(const fs::path& folder) {
     if (lstat(change.c_str(), &entry) != 0) Fail("read", change);
     if (!S_ISREG(entry.st_mode)) NotAFile(change, entry);
   }
-  for (const fs::path& change : changes) {
-    if (change.extension() == kDeletionMark) {
-      DeleteHostFile(folder / change.stem());
-    } else if (rename(change.c_str(), (folder / change.filename()).c_str()) != 0) {
-      Fail("write", folder / change.filename());
-    }
-  }
-  // A mark may go only once its file's deletion is on the disc, or a power cut could keep the file
-  // with nothing left to say that it goes.
-  FlushFolder(folder);
-  for (const fs::path& change : changes) {
-    if (change.extension() == kDeletionMark) DeleteHostFile(change);
-  }
-  fs::remove(committed, ignored);
-  FlushFolder(folder);
+  ApplyCommitted(folder, changes);
 }
 
 void RemoveLeftoverTemporaries(const fs::path& folder,

@@ -45,7 +45,13 @@ bool Files::FileExists(std::string_view path) const {
   const auto file = drives_.HostPath(path);
   if (!file) return false;
   const auto* staged = Staged(*file);
-  return staged ? staged->has_value() : RequireFileOrNothing(*file);
+  return staged ? staged->has_value() : Check(*file);
+}
+
+bool Files::Check(const std::filesystem::path& file) const {
+  if (!staged_) return RequireFileOrNothing(file);
+  if (const auto known = checked_.find(file); known != checked_.end()) return known->second;
+  return checked_[file] = RequireFileOrNothing(file);
 }
 
 std::string Files::ReadFile(std::string_view path) const {
@@ -72,8 +78,10 @@ void Files::Together(const std::function<void()>& changes) {
     changes();
   } catch (...) {
     staged_.reset();
+    checked_.clear();
     throw;
   }
+  checked_.clear();
   CommitChanges(drives_.folders().data, *std::exchange(staged_, std::nullopt));
 }
 
@@ -92,7 +100,7 @@ void Files::Change(std::string_view path, std::optional<std::string> bytes) {
     throw FileError("Cannot write " + HostName(path) + ": not in the data directory", EROFS);
   }
   // Whatever odd thing lies in the file's place is damage, and is neither replaced nor deleted.
-  RequireFileOrNothing(*file);
+  Check(*file);
   if (staged_) {
     (*staged_)[file->filename()] = std::move(bytes);
   } else if (bytes) {

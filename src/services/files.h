@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,10 +55,13 @@ class Files {
   bool isDataFile(const std::filesystem::path& file) const;
   // What the step under way has done to a file, if anything.
   const std::optional<std::string>* Staged(const std::filesystem::path& file) const;
+  // As RequireFileOrNothing, but once a step for each file.
+  bool Check(const std::filesystem::path& file) const;
 
   const Drives& drives_;
   const ChainState& state_;
   std::optional<FileChanges> staged_;
+  mutable std::map<std::filesystem::path, bool> checked_;  // by the step under way
 };
 
 }  // namespace krav
