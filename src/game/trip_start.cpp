@@ -54,7 +54,13 @@ void StartPlaying(Services& services, int playerNumber) {
   SelectPlayer(files, services.state, playerNumber);
   if (const auto sound = ReadSoundSettings(files, playerNumber)) ApplySoundChoice(services, *sound);
   std::optional<GameResult> leftover = ReadResultIfSound(files);
-  if (leftover && leftover->player != 0 && leftover->player != playerNumber) {
+  // A result of four lines names nobody, and the money of its game was never saved: a stopped run
+  // left it, and it is discarded, so that no player is paid for another's game.
+  if (leftover && leftover->player == 0) {
+    DeleteWorkFile(files);
+    leftover.reset();
+  }
+  if (leftover && leftover->player != playerNumber) {
     SettleForItsOwner(files, *leftover);
     leftover.reset();
   }

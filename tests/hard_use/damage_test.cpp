@@ -85,9 +85,9 @@ TEST(SoundSave, ANegativeBankrollResumesTheTrip) {
   EXPECT_EQ(AllFiles(sandbox), before);
 }
 
-// A result of four lines was written by a program that saved no bankroll: its money goes to the one
-// saved before the game, with the statistics.
-TEST(SoundSave, AResultWithoutItsPlayerIsSettledInMoneyAsInStatistics) {
+// A result of four lines left by a stopped run names nobody, and its game saved no bankroll: it is
+// discarded, and neither money nor statistics move.
+TEST(SoundSave, AResultWithoutItsPlayerLeftByAStoppedRunIsNobodys) {
   const Sandbox sandbox;
   SaveTrip(sandbox);
   Resume(sandbox);
@@ -96,15 +96,11 @@ TEST(SoundSave, AResultWithoutItsPlayerIsSettledInMoneyAsInStatistics) {
   auto expected = AllFiles(sandbox);
   const auto game = Resume(sandbox);
   EXPECT_EQ(game->complaints(), "");
-  EXPECT_TRUE(game->saw("Won      : $84"));
-  game->Click({1, 1});
-  EXPECT_EQ(game->state().bankroll, 5'084);
+  EXPECT_FALSE(game->saw("Won"));
+  EXPECT_EQ(game->state().bankroll, 5'000);
   game->Close();
 
   expected.erase("tempfile");
-  expected["player1.br"] = BankrollBytes(5'084);
-  // Hold'em's record is the fourth: no time, since the run that played it stopped, and $84 won.
-  expected["player1.vok"].replace(3 * 16 + 8, 8, LittleEndian(84.0));
   EXPECT_EQ(AllFiles(sandbox), expected);
 }
 

@@ -218,17 +218,15 @@ TEST(Killed, AtAMachineNeverMakesMoneyOrLosesItsStatistics) {
 }
 
 // A run that stopped at a game left its result, and the saved bankroll that already holds its
-// cash-out, or for a result that does not name its player the bankroll saved before the game.
-// However often the next runs stop while the casino settles the visit, shows it and the player
-// walks on, the visit is counted once and its money is paid once.
+// cash-out. However often the next runs stop while the casino settles the visit, shows it and the
+// player walks on, the visit is counted once and its money is never paid again.
 TEST(Killed, InTheHotelASettledVisitIsCountedOnce) {
   const GameResult kVisits[] = {
       {{14, 0, 0}, 1'000, 1'650, GameCode::Holdem, 1},
       {{14, 0, 0}, 500, 125, GameCode::Slots, 1},
-      {{14, 0, 0}, 1'000, 1'084, GameCode::Holdem},
   };
   for (const GameResult& visit : kVisits) {
-    const Money bankrollBefore = visit.player == 0 ? kSavedBankroll : kSavedBankroll - visit.won();
+    const Money bankrollBefore = kSavedBankroll - visit.won();
     SCOPED_TRACE(static_cast<int>(visit.gameCode));
     const auto prepare = [&](const Sandbox& sandbox) { WriteGameResult(sandbox.files(), visit); };
     const auto start = [](const Sandbox& sandbox) {
