@@ -16,6 +16,8 @@ struct TimeOfDay {
 
   // As hh:mm:ss.
   std::string text() const;
+
+  friend bool operator==(TimeOfDay, TimeOfDay) = default;
 };
 
 class Clock {

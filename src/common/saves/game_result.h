@@ -34,6 +34,8 @@ struct GameResult {
   int player = 0;
 
   Money won() const { return cashOut - buyIn; }
+
+  friend bool operator==(const GameResult&, const GameResult&) = default;
 };
 
 void WriteGameResult(Files& files, const GameResult& result);

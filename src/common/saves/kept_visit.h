@@ -3,9 +3,9 @@
 // then, however often the game asks.
 #pragma once
 
-#include <optional>
-#include <tuple>
+#include <utility>
 
+#include "common/saves/last_written.h"
 #include "common/saves/visits.h"
 
 namespace krav {
@@ -14,16 +14,11 @@ class KeptVisit {
  public:
   // As KeepResult.
   void Keep(Files& files, const GameResult& result, Money bankroll) {
-    const Kept now = {result.buyIn, result.cashOut, bankroll};
-    if (now == kept_) return;
-    KeepResult(files, result, bankroll);
-    kept_ = now;
+    kept_.Write({result, bankroll}, [&] { KeepResult(files, result, bankroll); });
   }
 
  private:
-  // The rest of a visit's result does not change while it lasts.
-  using Kept = std::tuple<Money, Money, Money>;
-  std::optional<Kept> kept_;
+  LastWritten<std::pair<GameResult, Money>> kept_;
 };
 
 }  // namespace krav

@@ -91,7 +91,7 @@ void Game::AnnounceWinner(Seat seat, Money amount) {
 }
 
 void Game::PaySplit(const std::vector<Seat>& winners, Money amount) {
-  const Split split = SplitPot(table_, amount, winners, view_.style().payout().smallestChip);
+  const Split split = SplitPot(table_, amount, winners, view_.style().smallestChip());
   for (const Payment chip : split.oddChips) PayOddChip(chip);
   if (split.share == 0) return;
   for (const Seat seat : winners) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/saves/game_result.h"
+#include "common/saves/last_written.h"
 #include "common/saves/player_files.h"
 #include "common/speech/balloon.h"
 #include "common/table/plates.h"
@@ -201,14 +202,13 @@ class Championship {
   }
 
   void Save(const TournamentState& event) {
-    if (event != saved_) WriteTournamentState(services_.files, event);
-    saved_ = event;
+    saved_.Write(event, [&] { WriteTournamentState(services_.files, event); });
   }
 
   Services& services_;
   Location& location_;
   TournamentState event_;
-  TournamentState saved_;
+  LastWritten<TournamentState> saved_;
   NoLimitGame game_;
   bool forceDeckChange_ = false;
   std::string lastDeckFault_;  // which the player need not be told of again

@@ -4,6 +4,7 @@
 // throw back a hand once its cards are seen.
 #include "tables/qualifr/qualifr.h"
 
+#include "common/saves/last_written.h"
 #include "common/saves/player_files.h"
 #include "common/table/plates.h"
 #include "common/tournament/settlement.h"
@@ -93,8 +94,7 @@ class Satellite {
   }
 
   void Save(const SatelliteState& state) {
-    if (state != saved_) WriteSatelliteState(services_.files, state);
-    saved_ = state;
+    saved_.Write(state, [&] { WriteSatelliteState(services_.files, state); });
   }
 
   void Settle() {
@@ -109,7 +109,7 @@ class Satellite {
 
   Services& services_;
   SatelliteState state_;
-  std::optional<SatelliteState> saved_;
+  LastWritten<SatelliteState> saved_;
   NoLimitGame game_;
 };
 
