@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numeric>
 
 #include "support/cards.h"
 #include "support/workbench.h"
@@ -29,10 +30,13 @@ class Hand {
  public:
   // The button is on the seat before the small blind, and everybody has plenty of chips.
   Hand(int stake, Seat smallBlind, ComputerPlayers players,
-       std::shared_ptr<const BettingStructure> betting = std::make_shared<LimitBetting>())
+       std::shared_ptr<const BettingStructure> betting = std::make_shared<LimitBetting>(),
+       bool tips = true)
       : bench_({.stake = stake}),
         game_(bench_.services(),
-              {{.tip = TipCustom{.potAbove = 5 * stake}}, std::move(betting), std::move(players)},
+              {{.tip = tips ? std::optional(TipCustom{.potAbove = 5 * stake}) : std::nullopt},
+               std::move(betting),
+               std::move(players)},
               {}),
         table(game_.table()) {
     for (SeatState& state : table.states) state.stack = 10'000;
@@ -54,7 +58,19 @@ class Hand {
     EXPECT_THROW(game_.PlayHand(StackedDeck(top)), WindowClosed);
   }
 
-  Money takeHomeOf(Seat seat) const { return game_.TakeHomeOf(seat); }
+  // The game is given `commands` until they run out, and then the window is closed, unless the
+  // hand is over first. What the game keeps as it goes is what a kill would leave.
+  void PlayCutShort(const std::vector<std::string>& commands, std::string_view top) {
+    bench_.commands.assign(commands.begin(), commands.end());
+    try {
+      game_.PlayHand(StackedDeck(top), [this](const HandIfEnded& hand) { kept = hand; });
+    } catch (const WindowClosed&) {
+      closed = true;
+    }
+  }
+
+  Money takeHomeOf(Seat seat) const { return game_.IfEndedNow().stacks[seat]; }
+  HandIfEnded ifEndedNow() const { return game_.IfEndedNow(); }
 
   // The plates and balloons, which alone have a blank or two in front.
   std::vector<std::string> said(std::string_view part = "") const {
@@ -82,6 +98,8 @@ class Hand {
 
  public:
   Table& table;
+  std::optional<HandIfEnded> kept;
+  bool closed = false;
 };
 
 // The given seats do one thing before the flop and check it down. The others fold.
@@ -417,6 +435,120 @@ TEST(Showdown, OddChipsGoToTheFirstWinnersAfterTheButton) {
   const Split tooSmall = SplitPot(table, 2, {2, 4, 7}, 1);
   EXPECT_EQ(tooSmall.share, 0);
   EXPECT_EQ(tooSmall.oddChips, dollars.oddChips);
+}
+
+// Aces for the human in seat 5, nothing much for anybody else, and a board that helps nobody.
+constexpr std::string_view kAcesForTheHumanOnly =
+    "2C 7D 3C 8D 4H 9S 5S TD AS AH 3S 4D 5C 7C 3D 5H 4S 7H QC KH 9D 6C QD 2S QS JD";
+
+// The human goes all in, and the window is closed at a wait or while the others act: a kill at
+// that moment leaves what the close does, and every chip is somebody's.
+struct AllIn {
+  std::string_view name;
+  int stake;
+  Seat smallBlind;
+  Money humansStack;
+  std::function<ComputerPlayers()> players;
+  // At each wait, for the whole hand. Those before `allInAt` leave the human a choice.
+  std::vector<std::string> clicks;
+  std::size_t allInAt;
+};
+
+const AllIn kAllIns[] = {
+    {.name = "on the big blind",
+     .stake = 30,
+     .smallBlind = 4,
+     .humansStack = 20,
+     .players = [] { return Only({1, 2}, Action::Call); },
+     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet},
+     .allInAt = 0},
+    {.name = "by a call before the flop",
+     .stake = 30,
+     .smallBlind = 1,
+     .humansStack = 45,
+     .players = [] { return Only({3, 6}, Action::Raise); },
+     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet},
+     .allInAt = 2},
+    {.name = "by a raise before the flop",
+     .stake = 30,
+     .smallBlind = 1,
+     .humansStack = 60,
+     .players = [] { return Only({3, 8}, Action::Call); },
+     .clicks = {kCallOrBet, kRaise, kCallOrBet, kCallOrBet, kCallOrBet},
+     .allInAt = 2},
+    {.name = "by a bet on the flop",
+     .stake = 30,
+     .smallBlind = 1,
+     .humansStack = 60,
+     .players = [] { return Only({3, 8}, Action::Call); },
+     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet},
+     .allInAt = 3},
+};
+
+Money Chips(const PerSeat<Money>& stacks) {
+  return std::accumulate(stacks.begin(), stacks.end(), Money{0});
+}
+
+TEST(CutShort, AllInTheCardsDecideAndAKillLeavesWhatACloseDoes) {
+  for (const AllIn& allIn : kAllIns) {
+    SCOPED_TRACE(allIn.name);
+    Hand played(allIn.stake, allIn.smallBlind, allIn.players(), std::make_shared<LimitBetting>(),
+                false);
+    played.table[kHumanSeat].stack = allIn.humansStack;
+    const Money chips = Chips(played.ifEndedNow().stacks);
+    played.Play(allIn.clicks, kAcesForTheHumanOnly);
+    ASSERT_GT(played.table[kHumanSeat].stack, allIn.humansStack) << "the aces win";
+
+    for (std::size_t clicks = 0; clicks <= allIn.clicks.size(); ++clicks) {
+      for (const int ticks : {0, 4, 9, 15, 22, 30, 45, 70}) {
+        SCOPED_TRACE(testing::Message() << clicks << " clicks, then " << ticks << " ticks");
+        Hand hand(allIn.stake, allIn.smallBlind, allIn.players(), std::make_shared<LimitBetting>(),
+                  false);
+        hand.table[kHumanSeat].stack = allIn.humansStack;
+        std::vector<std::string> commands(allIn.clicks.begin(), allIn.clicks.begin() + clicks);
+        commands.insert(commands.end() - (clicks > 0 ? 1 : 0),
+                        "after " + std::to_string(ticks) + " close");
+        hand.PlayCutShort(commands, kAcesForTheHumanOnly);
+        if (!hand.closed) continue;
+
+        const HandIfEnded ended = hand.ifEndedNow();
+        ASSERT_TRUE(hand.kept);
+        EXPECT_EQ(Chips(ended.stacks), chips);
+        const bool humanDecides = clicks <= allIn.allInAt && hand.table[kHumanSeat].stack > 0;
+        if (humanDecides) {
+          // Which the others' bets since then change for them alone.
+          EXPECT_EQ(hand.kept->stacks[kHumanSeat], ended.stacks[kHumanSeat]);
+          EXPECT_TRUE(ended.table[kHumanSeat].out);
+          EXPECT_EQ(ended.stacks[kHumanSeat], hand.table[kHumanSeat].stack) << "folded";
+        } else {
+          EXPECT_EQ(hand.kept->stacks, ended.stacks);
+          EXPECT_GT(ended.stacks[kHumanSeat], 0) << "the aces win what the human has reached";
+          EXPECT_LE(ended.stacks[kHumanSeat], played.table[kHumanSeat].stack);
+        }
+      }
+    }
+  }
+}
+
+// All in on the big blind for $8 at $5-$10, against the small blind who completes. Before that the
+// blinds alone are no pot to rake; after it the human's aces win $16, what is left of $18 once the
+// house has taken its $2, whether or not the dealer has yet taken it.
+TEST(CutShort, AHandLeftToTheCardsIsRakedAsThePlayWouldRakeIt) {
+  for (int ticks = 0; ticks <= 80; ticks += 2) {
+    SCOPED_TRACE(ticks);
+    Hand hand(10, 4, Only({4}, Action::Call), std::make_shared<LimitBetting>(), false);
+    hand.table[kHumanSeat].stack = 8;
+    const Money chips = Chips(hand.ifEndedNow().stacks);
+    hand.PlayCutShort({"after " + std::to_string(ticks) + " close"}, kAcesForTheHumanOnly);
+    const PerSeat<Money> stacks = hand.ifEndedNow().stacks;
+    if (stacks[kHumanSeat] == 13) {
+      EXPECT_EQ(Chips(stacks), chips);
+    } else {
+      EXPECT_EQ(stacks[kHumanSeat], 16);
+      EXPECT_EQ(Chips(stacks), chips - 2);
+    }
+    EXPECT_EQ(hand.kept->stacks, stacks);
+  }
 }
 
 }  // namespace

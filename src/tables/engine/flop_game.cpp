@@ -1,5 +1,7 @@
 #include "tables/engine/flop_game.h"
 
+#include <algorithm>
+
 namespace krav {
 namespace {
 
@@ -24,8 +26,7 @@ Cards TakeBoard(Deck& deck) {
 void FlopGame::PlayStreets(Deck& deck) {
   PostBlinds();
   DealHoleCards(deck);
-  wholeBoard_ = TakeBoard(deck);
-  HoleCardsDealt(wholeBoard_);
+  HoleCardsDealt();
   BetPreflop();
   if (table_.soleSeat() != kNoSeat) return;
 
@@ -49,10 +50,17 @@ void FlopGame::AskForBlinds() {
 }
 
 // Each seat gets its cards together from the deck, though they are seen to go round one by one.
-void FlopGame::DealHoleCards(Deck& deck) {
+PerSeat<Cards> FlopGame::HoleCardsFrom(Deck& deck) const {
+  PerSeat<Cards> cards{};
   for (const Seat seat : table_.seats()) {
-    if (!table_[seat].out) seatCards_[seat] = deck.Deal(style_.holeCards);
+    if (!table_[seat].out) cards[seat] = deck.Deal(style_.holeCards);
   }
+  return cards;
+}
+
+void FlopGame::DealHoleCards(Deck& deck) {
+  seatCards_ = HoleCardsFrom(deck);
+  wholeBoard_ = TakeBoard(deck);
   for (int card = 0; card < style_.holeCards; ++card) {
     const Point shift = {card * style_.dealtGap, 0};
     for (int position = 1; position <= table_.seatCount; ++position) {
@@ -136,9 +144,9 @@ void FlopGame::FinishStreet() {
   services_.clock.PauseTicks(table_.street == Street::Flop ? style_.ticksAfterFlopRound
                                                            : kTicksAfterRound);
   view_.ClearBetSpots();
-  if (table_.street == Street::Preflop) RakePot();
+  if (table_.street == Street::Preflop) TakeRake();
   EndBettingRound();
-  if (table_.bettingOver || table_.street == Street::River) LastBetMade(wholeBoard_);
+  if (table_.bettingOver) NoMoreBets();
   if (table_.bettingOver && table_.liveCount() == 2) TurnUpHoleCards();
 }
 
@@ -146,6 +154,15 @@ void FlopGame::TurnUpHoleCards() {
   for (const Seat seat : table_.seats()) {
     if (!table_[seat].out) TurnUpCards(seat);
   }
+}
+
+Game::Deal FlopGame::DealtOut(const Table& /*table*/, Deck deck) const {
+  if (std::ranges::any_of(seatCards_, [](const Cards& cards) { return !cards.empty(); })) {
+    return {seatCards_, wholeBoard_};
+  }
+  Deal deal = {.seatCards = HoleCardsFrom(deck)};
+  deal.board = TakeBoard(deck);
+  return deal;
 }
 
 Rect FlopGame::cardArea(Seat seat) const {

@@ -30,14 +30,8 @@ class FlopGame : public Game {
   virtual void PostBlinds() = 0;
   // Given that the big blind has chips and has only been called.
   virtual bool offersOption() const { return table_.liveCount() > 1; }
-  // When the first round has been bet.
-  virtual void RakePot() {}
   // In place of a street's betting, when no more than one seat can bet.
   virtual void PassOverStreet() {}
-  // The hole cards and the board to come are out of the deck, and nobody has looked at them yet.
-  virtual void HoleCardsDealt(const Cards& /*wholeBoard*/) {}
-  // Nobody has anything more to decide in this hand, though cards may be still to come.
-  virtual void LastBetMade(const Cards& /*wholeBoard*/) {}
   // At the end of every round once two seats are left and one of them is all in.
   virtual void TurnUpHoleCards();
 
@@ -46,13 +40,17 @@ class FlopGame : public Game {
   void DrawShownCards(Seat seat) override;
   void HighlightWinningCards(Seat seat, const Rating& hand) override;
   void ClearBoard() override;
+  Deal DealtOut(const Table& table, Deck deck) const override;
+  Street lastStreet() const override { return Street::River; }
 
   // Now and then.
   void AskForBlinds();
 
  private:
   void PlayStreets(Deck& deck) override;
+  // With the board to come, which is taken from the deck at once.
   void DealHoleCards(Deck& deck);
+  PerSeat<Cards> HoleCardsFrom(Deck& deck) const;
   void DealFlop();
   void DealLaterCard();
   void BetPreflop();

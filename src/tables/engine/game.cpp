@@ -27,7 +27,9 @@ Game::Game(Services& services, GameRules rules)
 void Game::StartHand() {
   table_.ClearHand();
   seatCards_ = {};
-  handDecided_ = false;
+  deck_.reset();
+  keep_ = {};
+  holeCardsDealt_ = lastBetMade_ = raked_ = false;
   potWinner_ = kNoSeat;
   view_.speech().StartHand();
   view_.DrawTable();
@@ -51,16 +53,46 @@ Deck Game::Shuffle() {
   return ShuffleDeck(services_.chance);
 }
 
-void Game::PlayHand(Deck deck) {
-  PlayStreets(deck);
-  handDecided_ = true;
-  HumansHoldingMoved();
+void Game::PlayHand(Deck deck, HandKeeper keep) {
+  deck_ = deck;
+  keep_ = std::move(keep);
+  PlayStreets(*deck_);
+  NoMoreBets();
   if (const Seat seat = table_.soleSeat(); seat != kNoSeat) {
     AwardPotAndTip(seat);
   } else {
     Showdown();
   }
   if (observer_ != nullptr) observer_->HandEnded(table_, seatCards_);
+}
+
+void Game::HoleCardsDealt() {
+  holeCardsDealt_ = true;
+  KeepHand();
+}
+
+void Game::NoMoreBets() {
+  if (std::exchange(lastBetMade_, true)) return;
+  LastBetMade();
+  KeepHand();
+}
+
+bool Game::humanCanStillDecide() const {
+  const Seat human = table_.humanSeat;
+  if (lastBetMade_ || !table_[human].canAct()) return false;
+  return table_.ableCount() > 1 || table_.owed(human) > 0;
+}
+
+bool Game::humanLeftToTheCards() const {
+  return !table_[table_.humanSeat].out && !humanCanStillDecide();
+}
+
+void Game::SeatMoved(Seat seat) const {
+  if (seat == table_.humanSeat || humanLeftToTheCards()) KeepHand();
+}
+
+void Game::KeepHand() const {
+  if (keep_) keep_(IfEndedNow());
 }
 
 void Game::AnnounceLastCard() {

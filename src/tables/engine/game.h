@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/poker/deck.h"
 #include "common/poker/hand_eval.h"
@@ -28,6 +29,14 @@ struct GameRules {
   ComputerPlayers players;
 };
 
+// How a hand would end if play stopped now, as it does when the window is closed or the game dies.
+struct HandIfEnded {
+  Table table;            // with the human's fold, if it is one, and the bets gathered in the pots
+  PerSeat<Money> stacks;  // once every pot is paid
+};
+// Where a table keeps how the hand would end, so that a kill costs what a close costs.
+using HandKeeper = std::function<void(const HandIfEnded&)>;
+
 class Game {
  public:
   // The stake is ChainState's, and every seat starts without chips.
@@ -40,9 +49,6 @@ class Game {
   TableView& view() { return view_; }
   const Cards& cardsOf(Seat seat) const { return seatCards_[seat]; }
   void Watch(HandObserver* observer) { observer_ = observer; }
-  // `keep` is called whenever what the human would take from the table may have changed: as the
-  // human's chips go in or come back, and once the hand is decided.
-  void KeepHumansHolding(std::function<void()> keep) { keepHolding_ = std::move(keep); }
 
   // Forgets the last hand and draws the bare table.
   virtual void StartHand();
@@ -51,15 +57,35 @@ class Game {
   // Shows the dealer at it.
   Deck Shuffle();
   // From the first forced bet until every pot is paid. The hand is not yet counted as played.
-  void PlayHand(Deck deck);
-  // What the seat would take from the table if play stopped now: its stack, and once the cards
-  // have decided the hand, whatever the pots still owe it.
-  Money TakeHomeOf(Seat seat) const;
+  // `keep` is given IfEndedNow whenever that may have changed for the human.
+  void PlayHand(Deck deck, HandKeeper keep = {});
+  // How the hand in play would end if it stopped now. A human who can still decide folds, and
+  // loses what is in the pots. A human who cannot, being all in or having nobody left to bet
+  // against, leaves the hand to the cards: the seats still in it bet no more, and show down with
+  // the cards that the shuffled deck holds for them. Between hands, everybody keeps their stack.
+  HandIfEnded IfEndedNow() const;
+  // In the hand, with chips, and with somebody to bet against or a bet to answer.
+  bool humanCanStillDecide() const;
 
  protected:
   // Deals and bets, until only one seat is left or the last round has ended.
   virtual void PlayStreets(Deck& deck) = 0;
-  virtual Rating BestHand(Seat seat) const;
+  // The cards of a hand, the board apart.
+  struct Deal {
+    PerSeat<Cards> seatCards;
+    Cards board;
+  };
+  // Every card of the hand as it will be once all are out: those still to come as `deck` holds
+  // them for the seats still in `table`.
+  virtual Deal DealtOut(const Table& table, Deck deck) const = 0;
+  virtual Rating BestHandOf(const Cards& seatCards, const Cards& board) const;
+  Rating BestHand(Seat seat) const { return BestHandOf(seatCards_[seat], table_.board); }
+  // What the house takes from the pot of this hand, at the moment the game chooses.
+  virtual Rake RakeDue(const Table& /*table*/) const { return {}; }
+  // Whose round is the hand's last.
+  virtual Street lastStreet() const = 0;
+  // Nobody has anything more to decide in this hand, though cards may be still to come.
+  virtual void LastBetMade() {}
 
   virtual Rect cardArea(Seat seat) const = 0;
   // Face up, as the human holds them to look at them.
@@ -84,8 +110,14 @@ class Game {
   // Asks whoever sits there. An opponent's remark is announced.
   Decision Decide(const Turn& turn);
   void CarryOut(const Decision& decision, const Turn& turn);
-  void TakeRake(Rake rake);
+  // Once a hand.
+  void TakeRake();
   void EndBettingRound();
+  // The hole cards are out, and nobody has looked at them yet.
+  void HoleCardsDealt();
+  bool holeCardsDealt() const { return holeCardsDealt_; }
+  // Nobody can bet any more, or the last round is over. Later calls change nothing.
+  void NoMoreBets();
 
   // Until the human clicks.
   void LetHumanLook();
@@ -94,9 +126,6 @@ class Game {
                    int noteColumn = kNoteColumn);
   void AnnounceLastCard();
   void TurnUpCards(Seat seat);
-  void HumansHoldingMoved() const {
-    if (keepHolding_) keepHolding_();
-  }
 
   Services& services_;
   Table table_;
@@ -104,6 +133,12 @@ class Game {
   PerSeat<Cards> seatCards_{};
 
  private:
+  // The human's take may have changed: whenever the human's own chips move, and whenever anybody's
+  // do once the cards alone decide it.
+  void SeatMoved(Seat seat) const;
+  void KeepHand() const;
+  bool humanLeftToTheCards() const;
+
   void TakeTurn(Seat seat);
   Decision AskHuman(const Turn& turn);
   Action AskFoldCallRaise(const Turn& turn);
@@ -122,9 +157,13 @@ class Game {
   std::shared_ptr<const BettingStructure> betting_;
   ComputerPlayers players_;
   HandObserver* observer_ = nullptr;
-  std::function<void()> keepHolding_;
-  // Of the hand under way: all its cards are out, or everybody else has folded.
-  bool handDecided_ = false;
+
+  // Of the hand under way, which keeps its deck even when play is cut short.
+  std::optional<Deck> deck_;
+  HandKeeper keep_;
+  bool holeCardsDealt_ = false;
+  bool lastBetMade_ = false;
+  bool raked_ = false;
   Seat potWinner_ = kNoSeat;  // of a pot that nobody contests
 };
 

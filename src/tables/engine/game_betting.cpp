@@ -21,6 +21,7 @@ void Game::BettingRound(Seat first) {
       table_.raiseCount = kCapped;
     }
     seat = table_.liveAfter(seat);
+    if (seat == roundEnd && table_.street == lastStreet()) NoMoreBets();
     services_.clock.PauseTicks(view_.style().turnTicks);
   } while (seat != roundEnd);
 }
@@ -43,6 +44,8 @@ Decision Game::Decide(const Turn& turn) {
 void Game::CarryOut(const Decision& decision, const Turn& turn) {
   if (decision.action == Action::Fold && turn.toCall > 0) {
     MuckCards(turn.seat);
+    // The human's own fold changes nothing of what was kept: it was the fold all along.
+    if (turn.seat != table_.humanSeat) SeatMoved(turn.seat);
     view_.AnnounceAtSeat(turn.seat, " Fold ", Stress::Routine);
     return;
   }
@@ -92,15 +95,19 @@ Money Game::PutChipsIn(Seat seat, Money amount) {
   }
   view_.ShowBet(seat, amount);
   table_.PutIn(seat, amount);
+  SeatMoved(seat);
   view_.ShowStackOf(seat);
-  if (seat == table_.humanSeat) HumansHoldingMoved();
   return amount;
 }
 
-void Game::TakeRake(Rake rake) {
-  if (rake.announced) view_.DealerSays(view_.style().raking, 3);
+void Game::TakeRake() {
+  raked_ = true;
+  const Rake rake = RakeDue(table_);
   const Money amount = std::min(rake.amount, table_.pot);
+  if (amount == 0) return;
+  if (rake.announced) view_.DealerSays(view_.style().raking, 3);
   table_.TakeFromPot(amount);
+  SeatMoved(kNoSeat);
   view_.TakeFromBets(amount);
 }
 

@@ -6,18 +6,19 @@
 
 namespace krav {
 
-Rating Game::BestHand(Seat seat) const {
-  return EvaluateKnownCards(Joined(seatCards_[seat], table_.board));
+Rating Game::BestHandOf(const Cards& seatCards, const Cards& board) const {
+  return EvaluateKnownCards(Joined(seatCards, board));
 }
 
 void Game::RefundUncalledBet() {
   const std::optional<Payment> refund = UncalledBet(table_);
   if (!refund) return;
   view_.AnnounceAtSeat(refund->seat, " " + FormatMoney(refund->amount) + " Refund ");
-  Pay(*refund);
+  table_.PayFromPot(refund->seat, refund->amount);
   table_.potAtRoundStart = table_.pot;
+  SeatMoved(refund->seat);
+  view_.ShowStackOf(refund->seat);
   view_.DrawPotChips();
-  if (refund->seat == table_.humanSeat) HumansHoldingMoved();
 }
 
 void Game::Showdown() {
@@ -116,17 +117,29 @@ void Game::Pay(Payment payment) {
   view_.ShowStackOf(payment.seat);
 }
 
-Money Game::TakeHomeOf(Seat seat) const {
-  const Money stack = table_[seat].stack;
-  if (!handDecided_ || table_.pot == 0) return stack;
+HandIfEnded Game::IfEndedNow() const {
+  HandIfEnded ended = {.table = table_};
+  Table& table = ended.table;
   if (potWinner_ != kNoSeat) {
-    return seat == potWinner_ ? stack + table_.pot - TipOn(view_.style().tip, table_.pot) : stack;
+    // On its way to the seat that nobody contested it with.
+    const Money pot = table.pot;
+    table.PayFromPot(potWinner_, pot);
+    table[potWinner_].stack -= TipOn(view_.style().tip, pot);
+  } else if (deck_ && table.pot > 0) {
+    if (humanCanStillDecide()) table.Muck(table.humanSeat);
+    // As at the end of a round: the rake first, if it is still to come, then the bets into the pots.
+    if (!raked_) table.TakeFromPot(std::min(RakeDue(table).amount, table.pot));
+    CloseRound(table);
+    const Deal deal = DealtOut(table, *deck_);
+    PerSeat<HandValue> values{};
+    for (const Seat seat : table.seats()) {
+      if (!table[seat].out) values[seat] = BestHandOf(deal.seatCards[seat], deal.board).value;
+    }
+    ended.stacks = StacksAfterShowdown(table, values, view_.style().payout());
+    return ended;
   }
-  PerSeat<HandValue> values{};
-  for (const Seat live : table_.seats()) {
-    if (!table_[live].out) values[live] = BestHand(live).value;
-  }
-  return StacksAfterShowdown(table_, values, view_.style().payout())[seat];
+  std::ranges::transform(table.states, ended.stacks.begin(), &SeatState::stack);
+  return ended;
 }
 
 void Game::AwardPotAndTip(Seat seat) {

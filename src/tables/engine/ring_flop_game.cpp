@@ -21,9 +21,9 @@ void RingFlopGame::PostBlinds() {
   Post(table_.bigBlindSeat, table_.stakeUnit);
 }
 
-void RingFlopGame::RakePot() {
-  const bool onlyBlinds = table_.pot <= table_.stakeUnit * 3 / 2;
-  if (!IsLowStake(table_.stakeUnit) || !onlyBlinds) TakeRake(RakeOf(table_));
+Rake RingFlopGame::RakeDue(const Table& table) const {
+  const bool onlyBlinds = table.pot <= table.stakeUnit * 3 / 2;
+  return IsLowStake(table.stakeUnit) && onlyBlinds ? Rake{} : RakeOf(table);
 }
 
 }  // namespace krav

@@ -13,7 +13,8 @@ class RingFlopGame : public FlopGame {
 
  private:
   void PostBlinds() override;
-  void RakePot() override;
+  // When the first round has been bet.
+  Rake RakeDue(const Table& table) const override;
 };
 
 }  // namespace krav

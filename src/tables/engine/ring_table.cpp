@@ -27,10 +27,7 @@ class Visit {
         rules_(rules),
         result_{.startTime = services.clock.timeOfDay(),
                 .gameCode = rules.gameCode,
-                .player = services.state.playerNumber} {
-    // So that a kill costs what a close costs: a bet once made is lost either way.
-    game.KeepHumansHolding([this] { KeepWhatIsHeld(game_.TakeHomeOf(table_.humanSeat)); });
-  }
+                .player = services.state.playerNumber} {}
 
   void Play() {
     TakeSeats();
@@ -41,7 +38,10 @@ class Visit {
       if (humansStack() == 0 && !BuyIn()) break;
       LetOpponentsRebuy();
       game_.ChangeDecks(choice == MenuChoice::NewDeck);
-      game_.PlayHand(game_.Shuffle());
+      // So that a kill costs what a close costs.
+      game_.PlayHand(game_.Shuffle(), [this](const HandIfEnded& hand) {
+        KeepWhatIsHeld(hand.stacks[table_.humanSeat]);
+      });
       table_.humanIsLoose = table_.humanRaisesOften(table_.seatCount);
       ++table_.handsPlayed;
       KeepWhatIsHeld(humansStack());
@@ -55,12 +55,11 @@ class Visit {
     if (table_.handsPlayed > 0) CashIn();
   }
 
-  // Ends the visit as "Cash in" would, without a word: chips in a hand in play are lost as by a
-  // fold, unless the cards have already decided it, and the visit is settled at once, since the
-  // casino will not see it.
+  // Ends the visit as "Cash in" would, without a word, with what the hand in play gives if it ends
+  // now, and settles it at once, since the casino will not see it.
   void CutShort() {
     if (result_.buyIn == 0) return;
-    humansStack() = game_.TakeHomeOf(table_.humanSeat);
+    humansStack() = game_.IfEndedNow().stacks[table_.humanSeat];
     TakeChipsHome();
     SettleResult(services_.files, result_, VisitLength(result_, services_.clock.timeOfDay()),
                  services_.state.bankroll);

@@ -1,8 +1,9 @@
 // The file always holds a state that the event can be resumed from. Until the human's cards are
 // dealt, that is the state before the hand, so it is dealt afresh with the same button, blinds and
-// dealer. From then on until the hand is decided, it is the state that the human's fold would
-// leave, so that a hand once seen cannot be thrown back. Once it is decided, it is the state after
-// it. Both are taken past any interlude, so nothing is missed or happens twice.
+// dealer. From then on until the hand is decided, it is the state that the hand would leave if it
+// ended now: by the human's fold while the human can still decide, so that a hand once seen cannot
+// be thrown back, and by the cards once the human is all in. Once it is decided, it is the state
+// after it. Both are taken past any interlude, so nothing is missed or happens twice.
 #include "tables/grandtbl/grandtbl.h"
 
 #include <utility>
@@ -129,11 +130,11 @@ class Championship {
       Save(AfterInterlude(progress, services_.chance));
     };
     // The real hand may yet go otherwise, so this draws on chance of its own.
-    const auto ifHumanFolds = [&](const TournamentState& folded) {
+    const auto ifEnded = [&](const TournamentState& ended) {
       Chance draws = services_.chance;
-      Save(AfterInterlude(EndOfHand(folded, event_.stacks), draws));
+      Save(AfterInterlude(EndOfHand(ended, event_.stacks), draws));
     };
-    game_.PlayHand(event_, lineup, ShuffleDeck(), decided, ifHumanFolds);
+    game_.PlayHand(event_, lineup, ShuffleDeck(), decided, ifEnded);
     event_ = progress.event;
     game_.SizeUpHuman(event_);
     if (lineup.headsUp) game_.table().humanIsLoose = false;

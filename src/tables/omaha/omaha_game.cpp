@@ -41,8 +41,8 @@ GameRules OmahaRules(Money stakeUnit) {
 OmahaGame::OmahaGame(Services& services)
     : RingFlopGame(services, OmahaRules(services.state.stakeUnit), kFlopStyle) {}
 
-Rating OmahaGame::BestHand(Seat seat) const {
-  return BestOmahaHand(seatCards_[seat], table_.board);
+Rating OmahaGame::BestHandOf(const Cards& seatCards, const Cards& board) const {
+  return BestOmahaHand(seatCards, board);
 }
 
 // Only here is the lowest straight flush spelt with a small letter.

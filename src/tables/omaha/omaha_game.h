@@ -10,7 +10,7 @@ class OmahaGame : public RingFlopGame {
   explicit OmahaGame(Services& services);
 
  private:
-  Rating BestHand(Seat seat) const override;
+  Rating BestHandOf(const Cards& seatCards, const Cards& board) const override;
   std::string NameHand(HandValue value) const override;
   void HighlightWinningCards(Seat seat, const Rating& hand) override;
 };

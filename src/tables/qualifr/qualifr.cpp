@@ -1,6 +1,7 @@
 // From the buy-in on, the file holds the satellite as it was before the hand in play until the
-// human's cards are dealt, from then on as the human's fold would leave it, and after the hand once
-// it is decided. So a closed window is no worse than a break, no way out of the fee, and no way to
+// human's cards are dealt, from then on as the hand would leave it if it ended now (by the human's
+// fold while the human can still decide, by the cards once the human is all in), and after the
+// hand once it is decided. So a closed window is no worse than a break, no way out of the fee, and no way to
 // throw back a hand once its cards are seen.
 #include "tables/qualifr/qualifr.h"
 
@@ -77,7 +78,7 @@ class Satellite {
     game_.ChangeDecks(withNewDeck);
     game_.PlayHand(
         state_, lineup, game_.Shuffle(), [this](const SatelliteState& after) { Keep(after); },
-        [this](const SatelliteState& folded) { Save(folded); });
+        [this](const SatelliteState& ended) { Save(ended); });
     game_.SizeUpHuman(state_);
   }
 

@@ -37,6 +37,7 @@ void StudGame::PlayStreets(Deck& deck) {
   CollectAntes();
   int place = 0;
   while (place <= kDoorCard) DealRound(deck, place++);
+  HoleCardsDealt();
   BetThirdStreet();
 
   for (const Street street : kLaterStreets) {
@@ -53,8 +54,20 @@ void StudGame::CollectAntes() {
     Post(seat, ForcedBetsAt(table_.stakeUnit).ante);
     services_.clock.PauseTicks(1);
   }
-  TakeRake(RakeOf(table_));
+  TakeRake();
   EndBettingRound();
+}
+
+// The dealer goes on round by round, a card to each seat still in, and finishes a round begun.
+Game::Deal StudGame::DealtOut(const Table& table, Deck deck) const {
+  Deal deal = {.seatCards = seatCards_};
+  for (int place = 0; place <= kLastCard; ++place) {
+    for (const Seat seat : table.seats()) {
+      Cards& cards = deal.seatCards[seat];
+      if (!table[seat].out && std::ssize(cards) == place) cards.push_back(deck.Deal());
+    }
+  }
+  return deal;
 }
 
 void StudGame::DealRound(Deck& deck, int place) {

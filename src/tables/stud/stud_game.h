@@ -14,6 +14,10 @@ class StudGame : public Game {
 
  private:
   void PlayStreets(Deck& deck) override;
+  Deal DealtOut(const Table& table, Deck deck) const override;
+  Street lastStreet() const override { return Street::Seventh; }
+  // With the antes.
+  Rake RakeDue(const Table& table) const override { return RakeOf(table); }
   void CollectAntes();
   void DealRound(Deck& deck, int place);
   void BetThirdStreet();

@@ -31,9 +31,7 @@ NoLimitGame::NoLimitGame(Services& services, const TableStyle& style, FlopStyle 
     : FlopGame(services,
                {style, std::make_shared<NoLimitBetting>(style.smallestChip()),
                 no_limit::PlayersWith(habits)},
-               pace) {
-  KeepHumansHolding([this] { KeepHumansFold(); });
-}
+               pace) {}
 
 void NoLimitGame::SetUpHand(const TournamentState& event) {
   table_.handsPlayed = event.handsPlayed;
@@ -79,13 +77,11 @@ void NoLimitGame::ShowLevelBanner(Level level) {
 }
 
 void NoLimitGame::PlayHand(const TournamentState& event, const Lineup& lineup, Deck deck,
-                           HandResult decided, HandResult ifHumanFolds) {
+                           HandResult decided, HandResult ifEnded) {
   event_ = event;
   event_.dealerName = services_.state.dealerName;
   lineup_ = lineup;
   decided_ = std::move(decided);
-  ifHumanFolds_ = std::move(ifHumanFolds);
-  wholeBoard_.reset();
 
   table_.stakeUnit = event.bigBlind;
   table_.raisesAll = event.raisesAll;
@@ -94,7 +90,11 @@ void NoLimitGame::PlayHand(const TournamentState& event, const Lineup& lineup, D
   table_.bigBlindSeat = lineup.bigBlindSeat;
   table_.headsUp = lineup.headsUp;
   table_.behindBlinds = lineup.behindBlinds;
-  Game::PlayHand(deck);
+  // Until the cards are dealt the hand can be dealt afresh, and once it is decided, `decided` has
+  // been told how it ends.
+  Game::PlayHand(deck, [this, ifEnded = std::move(ifEnded)](const HandIfEnded& hand) {
+    if (holeCardsDealt() && decided_) ifEnded(AfterHandOf(hand));
+  });
 }
 
 void NoLimitGame::SizeUpHuman(const TournamentState& event) {
@@ -138,39 +138,8 @@ void NoLimitGame::PassOverStreet() {
   services_.clock.PauseSeconds(2);
 }
 
-void NoLimitGame::HoleCardsDealt(const Cards& wholeBoard) {
-  wholeBoard_ = wholeBoard;
-  KeepHumansFold();
-}
-
-void NoLimitGame::LastBetMade(const Cards& wholeBoard) {
-  if (decided_) std::exchange(decided_, {})(AfterHandWith(table_, wholeBoard));
-}
-
-void NoLimitGame::KeepHumansFold() const {
-  const Seat human = table_.humanSeat;
-  if (!ifHumanFolds_ || !decided_ || !wholeBoard_ || table_[human].out) return;
-  Table folded = table_;
-  folded.Muck(human);
-  // The bets in front of the seats go into the pots as they lie.
-  CloseRound(folded);
-  ifHumanFolds_(AfterHandWith(folded, *wholeBoard_));
-}
-
-PerSeat<HandValue> NoLimitGame::ValuesWith(const Table& table, const Cards& wholeBoard) const {
-  PerSeat<HandValue> values{};
-  for (const Seat seat : kAllSeats) {
-    if (!table[seat].out) {
-      values[seat] = EvaluateKnownCards(Joined(cardsOf(seat), wholeBoard)).value;
-    }
-  }
-  return values;
-}
-
-TournamentState NoLimitGame::AfterHandWith(const Table& table, const Cards& wholeBoard) const {
-  const PerSeat<Money> stacks =
-      StacksAfterShowdown(table, ValuesWith(table, wholeBoard), view_.style().payout());
-  return AfterHand(event_, lineup_, table, stacks);
+void NoLimitGame::LastBetMade() {
+  if (decided_) std::exchange(decided_, {})(AfterHandOf(IfEndedNow()));
 }
 
 void NoLimitGame::TurnUpHoleCards() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "tables/engine/flop_game.h"
 #include "tables/engine/no_limit/lineup.h"
@@ -35,12 +34,11 @@ class NoLimitGame : public FlopGame {
 
   // `decided` is called once, as soon as the last bet is made and before any more cards are seen.
   // If it saves the event, nobody can undo a lost hand by closing the window on it. Until then,
-  // once the human's cards are dealt and again whenever the human's chips move, `ifHumanFolds` is
-  // given the event as the human's fold would leave it: the others check the hand down, and what
-  // the human has put in stays in the pots. If that is saved, nobody can throw a hand back by
-  // closing the window on it either.
+  // from the moment the human's cards are dealt, `ifEnded` is given the event as the hand would
+  // leave it if it ended now (Game::IfEndedNow) whenever that changes for the human. If that is
+  // saved, nobody can throw a hand back by closing the window on it either.
   void PlayHand(const TournamentState& event, const Lineup& lineup, Deck deck, HandResult decided,
-                HandResult ifHumanFolds);
+                HandResult ifEnded);
   // For the next hand, the computer players make up their minds whether the human raises too often.
   void SizeUpHuman(const TournamentState& event);
 
@@ -52,14 +50,12 @@ class NoLimitGame : public FlopGame {
   // Not against a lone opponent who is all in.
   bool offersOption() const override { return table_.liveCount() > 2 || table_.ableCount() == 2; }
   void PassOverStreet() override;
-  void HoleCardsDealt(const Cards& wholeBoard) override;
-  void LastBetMade(const Cards& wholeBoard) override;
+  void LastBetMade() override;
   void TurnUpHoleCards() override;
 
-  void KeepHumansFold() const;
-  // Of the seats in the hand, once the whole board is out.
-  PerSeat<HandValue> ValuesWith(const Table& table, const Cards& wholeBoard) const;
-  TournamentState AfterHandWith(const Table& table, const Cards& wholeBoard) const;
+  TournamentState AfterHandOf(const HandIfEnded& hand) const {
+    return AfterHand(event_, lineup_, hand.table, hand.stacks);
+  }
 
   void PostAntes();
   void PostForcedBet(Seat seat, Money amount);
@@ -70,8 +66,6 @@ class NoLimitGame : public FlopGame {
   TournamentState event_;
   Lineup lineup_;
   HandResult decided_;
-  HandResult ifHumanFolds_;
-  std::optional<Cards> wholeBoard_;  // once it has been dealt
 };
 
 }  // namespace krav
