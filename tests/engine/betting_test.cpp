@@ -441,70 +441,74 @@ TEST(Showdown, OddChipsGoToTheFirstWinnersAfterTheButton) {
 constexpr std::string_view kAcesForTheHumanOnly =
     "2C 7D 3C 8D 4H 9S 5S TD AS AH 3S 4D 5C 7C 3D 5H 4S 7H QC KH 9D 6C QD 2S QS JD";
 
-// The human goes all in, and the window is closed at a wait or while the others act: a kill at
-// that moment leaves what the close does, and every chip is somebody's.
+// The human goes all in, or has nothing left to decide, and the window is closed at a wait or while
+// the others act: a kill at that moment leaves what the close does, and every chip is somebody's.
 struct AllIn {
   std::string_view name;
-  int stake;
   Seat smallBlind;
   Money humansStack;
-  std::function<ComputerPlayers()> players;
-  // At each wait, for the whole hand. Those before `allInAt` leave the human a choice.
+  std::map<Seat, std::vector<Decision>> plan;
+  // At each wait, for the whole hand.
   std::vector<std::string> clicks;
-  std::size_t allInAt;
+  // Once the last of the human's chips for this hand are in. Until then the human can decide.
+  Money stackOnceIn = 0;
 };
 
 const AllIn kAllIns[] = {
     {.name = "on the big blind",
-     .stake = 30,
      .smallBlind = 4,
      .humansStack = 20,
-     .players = [] { return Only({1, 2}, Action::Call); },
-     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet},
-     .allInAt = 0},
+     .plan = {{1, {Action::Call}}, {2, {Action::Call}}},
+     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet}},
     {.name = "by a call before the flop",
-     .stake = 30,
      .smallBlind = 1,
      .humansStack = 45,
-     .players = [] { return Only({3, 6}, Action::Raise); },
-     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet},
-     .allInAt = 2},
+     .plan = {{3, {Action::Raise}}, {6, {Action::Raise}}},
+     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet}},
     {.name = "by a raise before the flop",
-     .stake = 30,
      .smallBlind = 1,
      .humansStack = 60,
-     .players = [] { return Only({3, 8}, Action::Call); },
-     .clicks = {kCallOrBet, kRaise, kCallOrBet, kCallOrBet, kCallOrBet},
-     .allInAt = 2},
+     .plan = {{3, {Action::Call}}, {8, {Action::Call}}},
+     .clicks = {kCallOrBet, kRaise, kCallOrBet, kCallOrBet, kCallOrBet}},
     {.name = "by a bet on the flop",
-     .stake = 30,
      .smallBlind = 1,
      .humansStack = 60,
-     .players = [] { return Only({3, 8}, Action::Call); },
-     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet},
-     .allInAt = 3},
+     .plan = {{3, {Action::Call}}, {8, {Action::Call}}},
+     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet}},
+    {.name = "with chips, once the river has been bet",
+     .smallBlind = 1,
+     .humansStack = 1'000,
+     .plan = {{3, {Action::Call, Action::Bet, Action::Bet, Action::Bet}}},
+     .clicks = {kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet, kCallOrBet},
+     .stackOnceIn = 820},
 };
 
 Money Chips(const PerSeat<Money>& stacks) {
   return std::accumulate(stacks.begin(), stacks.end(), Money{0});
 }
 
+// At $30-$60, where nothing is raked, and with no tip.
+std::unique_ptr<Hand> HandWith(const AllIn& allIn) {
+  auto hand = std::make_unique<Hand>(30, allIn.smallBlind, Plan(allIn.plan),
+                                     std::make_shared<LimitBetting>(), false);
+  hand->table[kHumanSeat].stack = allIn.humansStack;
+  return hand;
+}
+
 TEST(CutShort, AllInTheCardsDecideAndAKillLeavesWhatACloseDoes) {
   for (const AllIn& allIn : kAllIns) {
     SCOPED_TRACE(allIn.name);
-    Hand played(allIn.stake, allIn.smallBlind, allIn.players(), std::make_shared<LimitBetting>(),
-                false);
-    played.table[kHumanSeat].stack = allIn.humansStack;
-    const Money chips = Chips(played.ifEndedNow().stacks);
-    played.Play(allIn.clicks, kAcesForTheHumanOnly);
-    ASSERT_GT(played.table[kHumanSeat].stack, allIn.humansStack) << "the aces win";
+    const std::unique_ptr<Hand> played = HandWith(allIn);
+    const Money chips = Chips(played->ifEndedNow().stacks);
+    played->Play(allIn.clicks, kAcesForTheHumanOnly);
+    const Money won = played->table[kHumanSeat].stack;
+    ASSERT_GT(won, allIn.humansStack) << "the aces win";
 
     for (std::size_t clicks = 0; clicks <= allIn.clicks.size(); ++clicks) {
       for (const int ticks : {0, 4, 9, 15, 22, 30, 45, 70}) {
         SCOPED_TRACE(testing::Message() << clicks << " clicks, then " << ticks << " ticks");
-        Hand hand(allIn.stake, allIn.smallBlind, allIn.players(), std::make_shared<LimitBetting>(),
-                  false);
-        hand.table[kHumanSeat].stack = allIn.humansStack;
+        const std::unique_ptr<Hand> cut = HandWith(allIn);
+        Hand& hand = *cut;
         std::vector<std::string> commands(allIn.clicks.begin(), allIn.clicks.begin() + clicks);
         commands.insert(commands.end() - (clicks > 0 ? 1 : 0),
                         "after " + std::to_string(ticks) + " close");
@@ -514,37 +518,40 @@ TEST(CutShort, AllInTheCardsDecideAndAKillLeavesWhatACloseDoes) {
         const HandIfEnded ended = hand.ifEndedNow();
         ASSERT_TRUE(hand.kept);
         EXPECT_EQ(Chips(ended.stacks), chips);
-        const bool humanDecides = clicks <= allIn.allInAt && hand.table[kHumanSeat].stack > 0;
-        if (humanDecides) {
+        const Money stack = hand.table[kHumanSeat].stack;
+        if (hand.table.pot == 0) {
+          EXPECT_EQ(ended.stacks, hand.kept->stacks);
+        } else if (stack > allIn.stackOnceIn) {
           // Which the others' bets since then change for them alone.
           EXPECT_EQ(hand.kept->stacks[kHumanSeat], ended.stacks[kHumanSeat]);
           EXPECT_TRUE(ended.table[kHumanSeat].out);
-          EXPECT_EQ(ended.stacks[kHumanSeat], hand.table[kHumanSeat].stack) << "folded";
+          EXPECT_EQ(ended.stacks[kHumanSeat], stack) << "folded";
         } else {
           EXPECT_EQ(hand.kept->stacks, ended.stacks);
-          EXPECT_GT(ended.stacks[kHumanSeat], 0) << "the aces win what the human has reached";
-          EXPECT_LE(ended.stacks[kHumanSeat], played.table[kHumanSeat].stack);
+          EXPECT_GT(ended.stacks[kHumanSeat], stack) << "the aces win what the human has reached";
+          EXPECT_LE(ended.stacks[kHumanSeat], won);
         }
       }
     }
   }
 }
 
-// All in on the big blind for $8 at $5-$10, against the small blind who completes. Before that the
-// blinds alone are no pot to rake; after it the human's aces win $16, what is left of $18 once the
-// house has taken its $2, whether or not the dealer has yet taken it.
+// All in on the big blind for $8 at $5-$10, and called by the small blind. Before the call the
+// blinds alone are no pot to rake; after it the human's aces win $14, what is left of $16 once the
+// house has taken its $2, whether or not the dealer has taken it yet.
 TEST(CutShort, AHandLeftToTheCardsIsRakedAsThePlayWouldRakeIt) {
-  for (int ticks = 0; ticks <= 80; ticks += 2) {
+  for (int ticks = 0; ticks <= 400; ticks += 4) {
     SCOPED_TRACE(ticks);
     Hand hand(10, 4, Only({4}, Action::Call), std::make_shared<LimitBetting>(), false);
     hand.table[kHumanSeat].stack = 8;
     const Money chips = Chips(hand.ifEndedNow().stacks);
-    hand.PlayCutShort({"after " + std::to_string(ticks) + " close"}, kAcesForTheHumanOnly);
+    hand.PlayCutShort({"after " + std::to_string(ticks) + " close", kCallOrBet},
+                      kAcesForTheHumanOnly);
     const PerSeat<Money> stacks = hand.ifEndedNow().stacks;
     if (stacks[kHumanSeat] == 13) {
       EXPECT_EQ(Chips(stacks), chips);
     } else {
-      EXPECT_EQ(stacks[kHumanSeat], 16);
+      EXPECT_EQ(stacks[kHumanSeat], 14);
       EXPECT_EQ(Chips(stacks), chips - 2);
     }
     EXPECT_EQ(hand.kept->stacks, stacks);

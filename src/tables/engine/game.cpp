@@ -30,7 +30,7 @@ void Game::StartHand() {
   deck_.reset();
   keep_ = {};
   holeCardsDealt_ = lastBetMade_ = raked_ = false;
-  potWinner_ = kNoSeat;
+  potWinner_ = turnSeat_ = kNoSeat;
   view_.speech().StartHand();
   view_.DrawTable();
 }
@@ -77,18 +77,23 @@ void Game::NoMoreBets() {
   KeepHand();
 }
 
-bool Game::humanCanStillDecide() const {
-  const Seat human = table_.humanSeat;
-  if (lastBetMade_ || !table_[human].canAct()) return false;
-  return table_.ableCount() > 1 || table_.owed(human) > 0;
-}
+bool Game::humanCanStillDecide() const { return !lastBetMade_ && hasTurn(table_.humanSeat); }
 
 bool Game::humanLeftToTheCards() const {
   return !table_[table_.humanSeat].out && !humanCanStillDecide();
 }
 
-void Game::SeatMoved(Seat seat) const {
+void Game::SeatMoved(Seat seat) {
+  if (endsLastRound(seat)) return NoMoreBets();
   if (seat == table_.humanSeat || humanLeftToTheCards()) KeepHand();
+}
+
+bool Game::endsLastRound(Seat seat) const {
+  if (lastBetMade_ || seat != turnSeat_ || table_.street != lastStreet()) return false;
+  const Seat end = table_[seat].roundBet > highestBeforeTurn_ ? seat : roundEnd_;
+  Seat next = table_.liveAfter(seat);
+  while (next != end && next != seat && !hasTurn(next)) next = table_.liveAfter(next);
+  return next == end;
 }
 
 void Game::KeepHand() const {

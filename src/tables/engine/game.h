@@ -134,11 +134,17 @@ class Game {
 
  private:
   // The human's take may have changed: whenever the human's own chips move, and whenever anybody's
-  // do once the cards alone decide it.
-  void SeatMoved(Seat seat) const;
+  // do once the cards alone decide it. Called as soon as the table has changed, before it is shown.
+  void SeatMoved(Seat seat);
+  // Whether the turn of `seat`, as far as it has gone, ends the last round of the hand.
+  bool endsLastRound(Seat seat) const;
   void KeepHand() const;
   bool humanLeftToTheCards() const;
 
+  // Who has matched every bet, and has nobody left to bet against, has nothing to decide.
+  bool hasTurn(Seat seat) const {
+    return table_[seat].canAct() && (table_.ableCount() > 1 || table_.owed(seat) > 0);
+  }
   void TakeTurn(Seat seat);
   Decision AskHuman(const Turn& turn);
   Action AskFoldCallRaise(const Turn& turn);
@@ -165,6 +171,10 @@ class Game {
   bool lastBetMade_ = false;
   bool raked_ = false;
   Seat potWinner_ = kNoSeat;  // of a pot that nobody contests
+  // Of the betting round under way: the seat at which it ends, and the turn being carried out.
+  Seat roundEnd_ = kNoSeat;
+  Seat turnSeat_ = kNoSeat;
+  Money highestBeforeTurn_ = 0;
 };
 
 }  // namespace krav

@@ -10,25 +10,25 @@ namespace krav {
 // closing seat, or a seat that has since called a short all-in with a full bet. Such a call makes
 // no bettor, but the others must answer it.
 void Game::BettingRound(Seat first) {
-  Seat roundEnd = table_.closingSeat;
+  roundEnd_ = table_.closingSeat;
   Seat seat = first;
   do {
     const Money highest = table_.highestBet();
     TakeTurn(seat);
-    if (table_[seat].roundBet > highest) roundEnd = seat;
+    turnSeat_ = kNoSeat;
+    if (table_[seat].roundBet > highest) roundEnd_ = seat;
     if (betting_->reachedCap(table_)) {
       view_.DealerSays("It's capped", 2);
       table_.raiseCount = kCapped;
     }
     seat = table_.liveAfter(seat);
-    if (seat == roundEnd && table_.street == lastStreet()) NoMoreBets();
+    if (seat == roundEnd_ && table_.street == lastStreet()) NoMoreBets();
     services_.clock.PauseTicks(view_.style().turnTicks);
-  } while (seat != roundEnd);
+  } while (seat != roundEnd_);
 }
 
 void Game::TakeTurn(Seat seat) {
-  // Who has matched every bet, and has nobody left to bet against, has nothing to decide.
-  if (!table_[seat].canAct() || (table_.ableCount() == 1 && table_.owed(seat) == 0)) return;
+  if (!hasTurn(seat)) return;
 
   const Turn turn = {table_, seat, seatCards_[seat], betting_->AmountToCall(table_, seat)};
   CarryOut(Decide(turn), turn);
@@ -42,6 +42,8 @@ Decision Game::Decide(const Turn& turn) {
 }
 
 void Game::CarryOut(const Decision& decision, const Turn& turn) {
+  turnSeat_ = turn.seat;
+  highestBeforeTurn_ = table_.highestBet();
   if (decision.action == Action::Fold && turn.toCall > 0) {
     MuckCards(turn.seat);
     // The human's own fold changes nothing of what was kept: it was the fold all along.
@@ -62,6 +64,7 @@ void Game::CarryOut(const Decision& decision, const Turn& turn) {
     PlaceBet(turn.seat, putIn, turn.toCall);
     table_[turn.seat].hadItsSay = true;
   } else {
+    if (endsLastRound(turn.seat)) NoMoreBets();
     view_.AnnounceAtSeat(turn.seat, turn.isOption ? " Go Ahead " : " Check ",
                          turn.isOption ? Stress::Notable : Stress::Routine);
   }

@@ -127,7 +127,7 @@ HandIfEnded Game::IfEndedNow() const {
     table[potWinner_].stack -= TipOn(view_.style().tip, pot);
   } else if (deck_ && table.pot > 0) {
     if (humanCanStillDecide()) table.Muck(table.humanSeat);
-    // As at the end of a round: the rake first, if it is still to come, then the bets into the pots.
+    // As at the end of a round: the rake first, if it is still to come, then the bets to the pots.
     if (!raked_) table.TakeFromPot(std::min(RakeDue(table).amount, table.pot));
     CloseRound(table);
     const Deal deal = DealtOut(table, *deck_);

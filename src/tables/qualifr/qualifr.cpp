@@ -1,8 +1,8 @@
 // From the buy-in on, the file holds the satellite as it was before the hand in play until the
 // human's cards are dealt, from then on as the hand would leave it if it ended now (by the human's
 // fold while the human can still decide, by the cards once the human is all in), and after the
-// hand once it is decided. So a closed window is no worse than a break, no way out of the fee, and no way to
-// throw back a hand once its cards are seen.
+// hand once it is decided. So a closed window is no worse than a break, no way out of the fee, and
+// no way to throw back a hand once its cards are seen.
 #include "tables/qualifr/qualifr.h"
 
 #include "common/saves/last_written.h"
