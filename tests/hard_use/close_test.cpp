@@ -274,5 +274,79 @@ TEST(KilledOrClosed, InATournamentMidHandFoldTheHand) {
   }
 }
 
+// The player is all in before any card is seen: on the ante, or on the big blind. A close or a kill
+// at any wait of the hand leaves the same files, with the hand counted and the cards playing it
+// out. At the first wait nobody else has acted, so the four aces that the deck holds for the player
+// win whatever the player's stake reaches of everybody's, and lose it all when another holds them.
+struct AllInEvent {
+  std::string name;
+  Tournament tournament;
+  std::optional<Seat> acesFor;  // where the championship's deck is stacked
+  std::optional<Money> atTheFirstWait;
+};
+
+// With no more chips than the blind and any ante.
+TournamentState OnTheBigBlind(TournamentState event, Money stack) {
+  event.buttonSeat = 2;
+  event.lastSmallBlindSeat = 3;
+  event.lastBigBlindSeat = 4;
+  return With(event, {kHumanSeat}, stack);
+}
+
+TEST(KilledOrClosed, InATournamentAllInTheCardsPlayTheHandOut) {
+  const Tournament kChampionship = {"grandtbl",
+                                    With(EventAt(Stage::FirstDay, 150, 70, 4), {kHumanSeat}, 25),
+                                    WriteTournamentState, ReadTournamentState};
+  const Tournament kSatellite = {
+      "qualifr", OnTheBigBlind(EventAt(Stage::FirstDay, 9, 30, 2, 2'000), 80),
+      qualifr::WriteSatelliteState,
+      [](const Files& files) { return qualifr::ReadSatelliteState(files).value(); }};
+  const AllInEvent kAllIns[] = {
+      {"the championship, on the ante, with the aces", kChampionship, kHumanSeat, 9 * 25},
+      {"the championship, on the ante, against them", kChampionship, 1, 0},
+      // At $100-$200 with a $25 ante: the small blind's $125, the seven other antes and the
+      // human's own $150.
+      {"the championship, on the big blind",
+       {"grandtbl", OnTheBigBlind(EventAt(Stage::FirstDay, 150, 70, 4), 150), WriteTournamentState,
+        ReadTournamentState},
+       kHumanSeat,
+       125 + 7 * 25 + 150},
+      {"the satellite, on the big blind", kSatellite, std::nullopt, std::nullopt},
+  };
+  for (const AllInEvent& allIn : kAllIns) {
+    const Tournament& tournament = allIn.tournament;
+    const TournamentState& before = tournament.before;
+    for (int waits = 0;; ++waits) {
+      SCOPED_TRACE(allIn.name + ", after " + std::to_string(waits) + " waits");
+      const Sandbox closed;
+      const Sandbox killed;
+      SaveTrip(closed);
+      tournament.write(closed.files(), before);
+      if (allIn.acesFor) RigDeckFor(closed, *allIn.acesFor);
+      bool handOver = false;
+      {
+        Playthrough game(closed, {.start = tournament.program});
+        PokerBot bot(game, Calls);
+        int answered = 0;
+        bot.PlayUntil([&] { return answered++ == waits; });
+        handOver = !game.running() || game.program() != tournament.program || game.saw("Deal");
+        CopyFiles(closed, killed);
+      }  // and the window is closed
+      if (handOver) {
+        EXPECT_GT(waits, 0);
+        break;
+      }
+
+      EXPECT_EQ(AllFiles(killed), AllFiles(closed));
+      const TournamentState after = tournament.read(closed.files());
+      EXPECT_EQ(after.handsPlayed, before.handsPlayed + 1);
+      EXPECT_EQ(TableChips(after), TableChips(before));
+      if (waits == 0 && allIn.atTheFirstWait) {
+        EXPECT_EQ(after.stacks[kHumanSeat], *allIn.atTheFirstWait);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace krav
