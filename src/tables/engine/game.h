@@ -64,8 +64,6 @@ class Game {
   // against, leaves the hand to the cards: the seats still in it bet no more, and show down with
   // the cards that the shuffled deck holds for them. Between hands, everybody keeps their stack.
   HandIfEnded IfEndedNow() const;
-  // In the hand, with chips, and with somebody to bet against or a bet to answer.
-  bool humanCanStillDecide() const;
 
  protected:
   // Deals and bets, until only one seat is left or the last round has ended.
@@ -139,6 +137,9 @@ class Game {
   // Whether the turn of `seat`, as far as it has gone, ends the last round of the hand.
   bool endsLastRound(Seat seat) const;
   void KeepHand() const;
+  // In the hand, with chips, and with somebody to bet against or a bet to answer, until the last
+  // bet is made.
+  bool humanCanStillDecide() const;
   bool humanLeftToTheCards() const;
 
   // Who has matched every bet, and has nobody left to bet against, has nothing to decide.
