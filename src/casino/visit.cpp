@@ -18,7 +18,8 @@ bool IsRingGame(GameCode game) {
   return game == GameCode::Holdem || game == GameCode::Omaha || game == GameCode::Stud;
 }
 
-// The money has come back in the bankroll, so a result that cannot be read costs only statistics.
+// A result that cannot be read was damaged from outside, since a save is never torn. Without it the
+// visit goes back to its start, when the bankroll was saved.
 std::optional<GameResult> ReadOrDiscardResult(Files& files) {
   std::optional<GameResult> result = ReadResultIfSound(files);
   if (!result) DeleteWorkFile(files);

@@ -14,9 +14,9 @@
 namespace krav::game {
 namespace {
 
-// The money of a result left by a run that stopped at a game is already in the saved bankroll of
-// the player who played it. Should somebody else be chosen now, that player's statistics get the
-// visit at once, with no time, since when the run stopped is not known.
+// A result left by a run that stopped at a game carries the bankroll of the player who played it,
+// or, from an older build, left it in their saved bankroll. Should somebody else be chosen now,
+// that player gets the visit at once, with no time, since when the run stopped is not known.
 void SettleForItsOwner(Files& files, const GameResult& result) {
   const int owner = result.player;
   if (owner <= std::ssize(ReadPlayers(files)) && HasPlayerFile(files, owner, kAdventureStateFile)) {
@@ -27,7 +27,8 @@ void SettleForItsOwner(Files& files, const GameResult& result) {
   }
 }
 
-// The chosen player's own result is settled by the casino, and counted as ending now.
+// The chosen player's own result is settled by the casino, and counted as ending now. It keeps the
+// bankroll that it carries.
 void StopTheClockOfAnInterruptedGame(Services& services, GameResult result) {
   if (IsTournament(result.gameCode)) return;
   result.startTime = services.clock.timeOfDay();

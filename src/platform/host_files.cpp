@@ -88,12 +88,6 @@ int WriteAndFlush(const fs::path& file, std::string_view bytes) {
   return fsync(out.number()) == 0 ? 0 : errno;
 }
 
-// So that a rename in it outlasts a power cut.
-void FlushFolder(const fs::path& folder) {
-  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
-  if (directory.number() >= 0) fsync(directory.number());
-}
-
 // A tag that no other save of this run has used, and unlikely for any other run.
 std::string NewTag() {
   static std::atomic<std::uint32_t> next = std::random_device()();
@@ -150,12 +144,12 @@ void ApplyCommitted(const fs::path& folder, const std::vector<fs::path>& changes
   }
   // A mark may go only once its file's deletion is on the disc, or a power cut could keep the file
   // with nothing left to say that it goes.
-  FlushFolder(folder);
+  FlushHostFolder(folder);
   for (const fs::path& change : changes) {
     if (change.extension() == kDeletionMark) DeleteHostFile(change);
   }
   rmdir((folder / kCommittedFolder).c_str());
-  FlushFolder(folder);
+  FlushHostFolder(folder);
 }
 
 }  // namespace
@@ -198,13 +192,22 @@ std::string ReadHostFile(const fs::path& file) {
 }
 
 void WriteHostFile(const fs::path& file, std::string_view bytes) {
+  KeepHostFile(file, bytes);
+  FlushHostFolder(file.parent_path());
+}
+
+void KeepHostFile(const fs::path& file, std::string_view bytes) {
   auto [temporary, error] = WriteTemporary(file, bytes);
   if (error == 0 && rename(temporary.c_str(), file.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temporary.c_str());
     Fail("write", file, error);
   }
-  FlushFolder(file.parent_path());
+}
+
+void FlushHostFolder(const fs::path& folder) {
+  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  if (directory.number() >= 0) fsync(directory.number());
 }
 
 void DeleteHostFile(const fs::path& file) {
@@ -231,9 +234,9 @@ void CommitChanges(const fs::path& folder, const FileChanges& changes) {
     }
     laid.push_back(committed / laidAs);
   }
-  FlushFolder(pending);
+  FlushHostFolder(pending);
   if (rename(pending.c_str(), committed.c_str()) != 0) Fail("write", pending);
-  FlushFolder(folder);
+  FlushHostFolder(folder);
   ApplyCommitted(folder, laid);
 }
 

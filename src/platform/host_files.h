@@ -20,8 +20,14 @@ HostFolders DefaultHostFolders();
 bool RequireFileOrNothing(const std::filesystem::path& file);
 // Only ever reads a plain file.
 std::string ReadHostFile(const std::filesystem::path& file);
-// Writes to a temporary file of its own beside it, flushes, and renames.
+// Writes to a temporary file of its own beside it, flushes, renames, and flushes the folder.
 void WriteHostFile(const std::filesystem::path& file, std::string_view bytes);
+// The same, without the flush of the folder. The new file reaches the kernel at once, and whole,
+// so a kill cannot lose it; a power cut may yet find the file as it was before, until the folder is
+// flushed.
+void KeepHostFile(const std::filesystem::path& file, std::string_view bytes);
+// So that the renames in it outlast a power cut.
+void FlushHostFolder(const std::filesystem::path& folder);
 void DeleteHostFile(const std::filesystem::path& file);
 
 // New contents by file name, or none for a file that is to go.

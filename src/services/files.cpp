@@ -67,6 +67,10 @@ void Files::WriteFile(std::string_view path, std::string_view bytes) {
   Change(path, std::string(bytes));
 }
 
+void Files::KeepFile(std::string_view path, std::string_view bytes) {
+  Change(path, std::string(bytes), Lasting::FromTheNextFlush);
+}
+
 void Files::DeleteFile(std::string_view path) {
   if (FileExists(path)) Change(path, std::nullopt);
 }
@@ -82,7 +86,14 @@ void Files::Together(const std::function<void()>& changes) {
     throw;
   }
   checked_.clear();
-  CommitChanges(drives_.folders().data, *std::exchange(staged_, std::nullopt));
+  const FileChanges staged = *std::exchange(staged_, std::nullopt);
+  CommitChanges(drives_.folders().data, staged);
+  // A commit flushes the folder, and with it every rename made in it before.
+  if (!staged.empty()) keptSinceFlush_ = false;
+}
+
+void Files::FlushKept() {
+  if (std::exchange(keptSinceFlush_, false)) FlushHostFolder(drives_.folders().data);
 }
 
 std::string Files::HostName(std::string_view path) const {
@@ -94,7 +105,7 @@ FatalError Files::Damaged(std::string_view path, std::string_view reason) const 
   return FatalError(HostName(path) + " is damaged: " + std::string(reason));
 }
 
-void Files::Change(std::string_view path, std::optional<std::string> bytes) {
+void Files::Change(std::string_view path, std::optional<std::string> bytes, Lasting lasting) {
   const auto file = drives_.HostPath(path);
   if (!file || !isDataFile(*file)) {
     throw FileError("Cannot write " + HostName(path) + ": not in the data directory", EROFS);
@@ -103,8 +114,12 @@ void Files::Change(std::string_view path, std::optional<std::string> bytes) {
   Check(*file);
   if (staged_) {
     (*staged_)[file->filename()] = std::move(bytes);
+  } else if (bytes && lasting == Lasting::FromTheNextFlush) {
+    KeepHostFile(*file, *bytes);
+    keptSinceFlush_ = true;
   } else if (bytes) {
     WriteHostFile(*file, *bytes);
+    keptSinceFlush_ = false;
   } else {
     DeleteHostFile(*file);
   }

@@ -39,11 +39,18 @@ class Files {
   // These throw FileError.
   std::string ReadFile(std::string_view path) const;
   void WriteFile(std::string_view path, std::string_view bytes);
+  // As WriteFile, for a file kept up to date at every move, at the cost of one flush to disc: a
+  // kill cannot lose it, but a power cut before the next FlushKept may leave the file as it was
+  // before, whole.
+  void KeepFile(std::string_view path, std::string_view bytes);
   void DeleteFile(std::string_view path);  // a missing file is no error
 
   // Makes all the writes and deletions of `changes` one step: even if the process is killed, the
   // next run finds either all of them done or none.
   void Together(const std::function<void()>& changes);
+  // Puts every file kept since the last flush on the disc to stay. A hand-over and the end of a run
+  // do so.
+  void FlushKept();
 
   // The path as the user knows it, for messages.
   std::string HostName(std::string_view path) const;
@@ -51,7 +58,9 @@ class Files {
   FatalError Damaged(std::string_view path, std::string_view reason) const;
 
  private:
-  void Change(std::string_view path, std::optional<std::string> bytes);
+  enum class Lasting { AtOnce, FromTheNextFlush };
+  void Change(std::string_view path, std::optional<std::string> bytes,
+              Lasting lasting = Lasting::AtOnce);
   bool isDataFile(const std::filesystem::path& file) const;
   // What the step under way has done to a file, if anything.
   const std::optional<std::string>* Staged(const std::filesystem::path& file) const;
@@ -62,6 +71,7 @@ class Files {
   const ChainState& state_;
   std::optional<FileChanges> staged_;
   mutable std::map<std::filesystem::path, bool> checked_;  // by the step under way
+  bool keptSinceFlush_ = false;
 };
 
 }  // namespace krav

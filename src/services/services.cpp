@@ -32,11 +32,19 @@ Services::Services(Device& host, HostFolders folders)
 Services::~Services() = default;
 
 int Services::Run(const Program& first, const Program& launcher) {
+  const int status = RunPrograms(first, launcher);
+  files.FlushKept();
+  return status;
+}
+
+int Services::RunPrograms(const Program& first, const Program& launcher) {
   for (Program program = first;;) {
     try {
       program(*this);
       return 0;
     } catch (const NextProgram& next) {
+      // What a program kept on the way is on the disc to stay before the next one starts.
+      files.FlushKept();
       running_ = std::move(next_);
       program = running_->entry<decltype(KravMain)>();
       sound.EndSoundLoop();

@@ -26,7 +26,8 @@ class Services {
   Services(Device& host, HostFolders folders);
   ~Services();
 
-  // Runs `first` and whatever it hands over to, and returns the run's exit status.
+  // Runs `first` and whatever it hands over to, and returns the run's exit status. What the
+  // programs kept lightly is flushed at each hand-over and at the end.
   int Run(const Program& first, const Program& launcher);
 
   // The first call of every program that needs a player. Without one it starts the launcher.
@@ -63,6 +64,7 @@ class Services {
   Sound sound;
 
  private:
+  int RunPrograms(const Program& first, const Program& launcher);
   [[noreturn]] void LoadAndUnwind(std::string_view directory, std::string_view name);
   int ReportFatal(std::string_view message);
 

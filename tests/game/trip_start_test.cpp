@@ -74,27 +74,36 @@ TEST_F(TripStart, ATripIsResumedInItsTournamentOrElseInTheCasino) {
   EXPECT_THAT(Select().programs(), ElementsAre("game", "casino"));
 }
 
-// A run that stopped at Ann's table left her result, with her money saved beside it. Bob is chosen
-// next: Ann's statistics get the visit, and Bob's neither it nor a summary.
+// A run that stopped at Ann's table left her result. Bob is chosen next: Ann gets the visit, its
+// money as the result carries it or else as her saved bankroll holds it already, and Bob neither
+// it nor a summary.
 TEST_F(TripStart, AStoppedGamesResultIsCountedForThePlayerWhoPlayedIt) {
   SaveBankrollOf300();
   for (const char* trip : {"player1.gam", "player2.gam"}) {
     sandbox.Write(trip, "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
   }
-  sandbox.Write("player1.br", {"\xE8\x03\0\0", 4});
-  WriteGameResult(files, {{9, 5, 30}, 400, 1050, GameCode::Omaha, 1});
+  const std::pair<std::optional<Money>, std::string> kCarried[] = {
+      {std::nullopt, {"\xE8\x03\0\0", 4}},  // 1000, from an older build
+      {1650, {"\x72\x06\0\0", 4}},
+  };
+  for (const auto& [carried, bankroll] : kCarried) {
+    sandbox.Write("player1.br", {"\xE8\x03\0\0", 4});
+    sandbox.Write("player1.vok", std::string(128, '\0'));
+    WriteGameResult(files, {{9, 5, 30}, 400, 1050, GameCode::Omaha, 1, carried});
 
-  EXPECT_EQ(Select().state().bankroll, 300);
-  EXPECT_FALSE(sandbox.has("tempfile"));
-  EXPECT_EQ(sandbox.Read("player2.vok"), std::string(128, '\0'));
-  // The files' own player is Ann.
-  EXPECT_EQ(ReadLifetimeTotals(files)[GameCode::Omaha].wonLost, 650);
-  EXPECT_EQ(sandbox.Read("player1.br"), std::string("\xE8\x03\0\0", 4));
+    EXPECT_EQ(Select().state().bankroll, 300);
+    EXPECT_FALSE(sandbox.has("tempfile"));
+    EXPECT_EQ(sandbox.Read("player2.vok"), std::string(128, '\0'));
+    // The files' own player is Ann.
+    EXPECT_EQ(ReadLifetimeTotals(files)[GameCode::Omaha].wonLost, 650);
+    EXPECT_EQ(sandbox.Read("player1.br"), bankroll);
+  }
 
-  // His own is left for the casino.
-  WriteGameResult(files, {{9, 5, 30}, 400, 0, GameCode::Stud, 2});
+  // His own is left for the casino, with the bankroll that it carries.
+  WriteGameResult(files, {{9, 5, 30}, 400, 0, GameCode::Stud, 2, -100});
   Select();
   EXPECT_EQ(ReadGameResult(files).value().won(), -400);
+  EXPECT_EQ(ReadGameResult(files).value().bankroll, -100);
 }
 
 // Ann's statistics are damaged, so her visit cannot be settled: the run stops with Bob chosen, and

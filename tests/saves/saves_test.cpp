@@ -111,6 +111,11 @@ TEST_F(Saves, AGamesResultBelongsToThePlayerItNames) {
   EXPECT_EQ(ReadGameResult(files).value().player, 1);
   DeletePlayer(files, 1);
   EXPECT_FALSE(sandbox.has("tempfile"));
+
+  // A result of a game under way carries the bankroll that it settles to.
+  WriteGameResult(files, {{9, 5, 30}, 400, 650, GameCode::Holdem, 1, 1'250});
+  EXPECT_EQ(sandbox.Read("tempfile"), "09:05:30\r\n 400 \r\n 650 \r\n 4 \r\n 1 \r\n 1250 \r\n");
+  EXPECT_EQ(ReadGameResult(files).value().bankroll, 1'250);
 }
 
 TEST_F(Saves, ADamagedFileIsNamedAndLeftAlone) {
@@ -134,7 +139,9 @@ TEST_F(Saves, ADamagedFileIsNamedAndLeftAlone) {
       {"player1.ltr", ReadLifetimeFlags, {"1\n", "yes\nno\n"}},
       {"player1.tim", [](Files& f) { ReadTripHours(f); }, {"", "-1\n", "nan\n"}},
       {"player1.br", [](Files& f) { WriteSavedBankroll(f, 1); }, {"", "abc", "abcde"}},
-      {"tempfile", ReadGameResult, {"25:00:00\n1\n1\n4\n", "0\n1\n1\n9\n", "12\n13\n"}},
+      {"tempfile",
+       ReadGameResult,
+       {"25:00:00\n1\n1\n4\n", "0\n1\n1\n9\n", "12\n13\n", "0\n1\n1\n4\n1\nall\n"}},
       {"tempfile", ReadChampionCards, {"1\n53\n", "0\n1\n1\n7\n"}},
   };
   for (const Case& damaged : kCases) {

@@ -11,9 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path NewFolder() {
-  // Saves are flushed to the disk, which costs nothing in memory.
-  const fs::path parent = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+fs::path NewFolder(const fs::path& parent) {
   std::string name = parent / "krav-test-XXXXXX";
   if (!mkdtemp(name.data())) throw std::runtime_error("Cannot create " + name);
   return name;
@@ -21,9 +19,14 @@ fs::path NewFolder() {
 
 }  // namespace
 
+fs::path InMemory() {
+  return fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+}
+
 // The blank and the capital are there on purpose.
-Sandbox::Sandbox()
-    : root_(NewFolder()), folders_{.data = root_ / "My Saves", .disc = KRAV_BUILD "/lib/krav"} {
+Sandbox::Sandbox(const fs::path& parent)
+    : root_(NewFolder(parent)),
+      folders_{.data = root_ / "My Saves", .disc = KRAV_BUILD "/lib/krav"} {
   fs::create_directory(folders_.data);
 }
 

@@ -1,4 +1,5 @@
-// A data directory of a test's own, removed afterwards, beside the disc of this build.
+// A data directory of a test's own, removed afterwards, beside the disc of this build. It is kept
+// in memory where it can be, since a test need not wait on the disk.
 #pragma once
 
 #include <filesystem>
@@ -9,9 +10,13 @@
 
 namespace krav {
 
+// Where sandboxes go unless a test says: in memory, if the machine has a folder there.
+std::filesystem::path InMemory();
+
 class Sandbox {
  public:
-  Sandbox();
+  // In a folder of its own in `parent`.
+  explicit Sandbox(const std::filesystem::path& parent = InMemory());
   Sandbox(const Sandbox&) = delete;
   Sandbox& operator=(const Sandbox&) = delete;
   ~Sandbox();

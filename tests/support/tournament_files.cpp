@@ -8,7 +8,7 @@
 
 namespace krav {
 
-TournamentFiles::TournamentFiles() {
+TournamentFiles::TournamentFiles(const std::filesystem::path& parent) : sandbox_(parent) {
   WriteAdventureState(files(), {});
   WriteSavedBankroll(files(), kBankroll);
 }

@@ -14,8 +14,8 @@ class TournamentFiles {
  public:
   static constexpr std::int32_t kBankroll = 12'000;
 
-  // Writes the trip that the tournament is part of.
-  TournamentFiles();
+  // Writes the trip that the tournament is part of, in a sandbox in `parent`.
+  explicit TournamentFiles(const std::filesystem::path& parent = InMemory());
 
   Sandbox& sandbox() { return sandbox_; }
   Files& files() const { return sandbox_.files(); }

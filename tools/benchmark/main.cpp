@@ -1,4 +1,6 @@
-// krav-benchmark [NAME...]: measures speed and memory. Those that open a window need a display.
+// krav-benchmark [--disk FOLDER] [NAME...]: measures speed and memory. Those that open a window
+// need a display. Those that save do so in memory and then in FOLDER, which is the build's by
+// default.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -83,6 +85,15 @@ double ResidentMiB(int process) {
 
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  if (argc > 2 && argv[1] == std::string_view("--disk")) {
+    if (!std::filesystem::is_directory(argv[2])) {
+      std::fprintf(stderr, "krav-benchmark: %s is not a folder\n", argv[2]);
+      return 2;
+    }
+    krav::benchmark::SaveOnTheDiskIn(argv[2]);
+    argc -= 2;
+    argv += 2;
+  }
   for (const auto& [name, benchmark] : krav::benchmark::All()) {
     if (argc > 1 && std::find(argv + 1, argv + argc, name) == argv + argc) continue;
     std::printf("%s\n", std::string(name).c_str());

@@ -1,4 +1,5 @@
-// Whole hands at the ring tables through the real programs, drawing included, on the virtual clock.
+// Whole hands at the ring tables through the real programs, drawing and saving included, on the
+// virtual clock.
 #include "benchmark/benchmark.h"
 #include "support/soak.h"
 #include "tables/holdem/holdem.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kHands = 20'000;
 constexpr int kWarmUpHands = 1'000;
+// Enough to see what the disk costs.
+constexpr int kHandsOnTheDisk = 2'000;
 
 struct MemoryWatch : HandObserver {
   void RoundEnded(const Table& /*table*/) override {}
@@ -23,13 +26,18 @@ struct MemoryWatch : HandObserver {
   double last = 0;
 };
 
+RunOptions Visit() { return {.bankroll = 5'000'000, .stake = 10}; }
+
 void PlayHands(const WatchedProgram& program, std::string_view goal) {
   MemoryWatch watch;
   const double seconds = SecondsTakenWithKernelShare(
-      [&] { Soak(Sandbox(), {.bankroll = 5'000'000, .stake = 10}, program, kHands, watch); },
-      "under 20");
-  Report("hands played", watch.hands / seconds, "a second", goal);
+      [&] { Soak(Sandbox(), Visit(), program, kHands, watch); }, "under 20");
   Report("memory growth from hand 1,000 to 20,000", watch.last - watch.warm, "MiB", "none");
+  ReportBesideTheDisk(watch.hands / seconds, goal, [&](const std::filesystem::path& folder) {
+    MemoryWatch counted;
+    Soak(Sandbox(folder), Visit(), program, kHandsOnTheDisk, counted);
+    return counted.hands;
+  });
 }
 
 const Benchmark kHoldem("holdem", [] { PlayHands(holdem::Run, "at least 300"); });

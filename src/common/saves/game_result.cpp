@@ -33,29 +33,42 @@ TimeOfDay ReadStartTime(LineReader& lines) {
   return {.hour = number(0, 24), .minute = number(3, 60), .second = number(6, 61)};
 }
 
-}  // namespace
-
-void WriteGameResult(Files& files, const GameResult& result) {
+LineWriter ResultLines(const GameResult& result) {
   LineWriter lines;
   lines.Text(StartLine(result))
       .Whole(result.buyIn)
       .Whole(result.cashOut)
       .Whole(static_cast<int>(result.gameCode));
   // The four lines of old are all that a program which does not name the player writes.
-  if (result.player > 0) lines.Whole(result.player);
-  lines.Save(files, WorkFile(files));
+  if (result.player == 0) return lines;
+  lines.Whole(result.player);
+  if (result.bankroll) lines.Whole(*result.bankroll);
+  return lines;
+}
+
+}  // namespace
+
+void WriteGameResult(Files& files, const GameResult& result) {
+  ResultLines(result).Save(files, WorkFile(files));
+}
+
+void KeepGameResult(Files& files, const GameResult& result) {
+  ResultLines(result).Keep(files, WorkFile(files));
 }
 
 std::optional<GameResult> ReadGameResult(const Files& files) {
   if (!files.FileExists(WorkFile(files))) return std::nullopt;
   LineReader lines(files, WorkFile(files));
-  const GameResult result = {
+  GameResult result = {
       .startTime = ReadStartTime(lines),
       .buyIn = lines.Whole<Money>(0, kLargestAmount),
       .cashOut = lines.Whole<Money>(0, kLargestAmount),
       .gameCode = GameCode{lines.Whole(1, kGameCodes)},
       .player = lines.AtEnd() ? 0 : lines.Whole(1, kMaxPlayers),
   };
+  if (result.player != 0 && !lines.AtEnd()) {
+    result.bankroll = lines.Whole<Money>(-kLargestAmount, kLargestAmount);
+  }
   lines.ExpectEnd();
   return result;
 }

@@ -32,6 +32,10 @@ struct GameResult {
   GameCode gameCode = GameCode::Slots;
   // Whose visit it was. A program that does not say leaves a result for whoever plays next.
   int player = 0;
+  // What the player's bankroll comes to once the visit is settled. A result of a game under way
+  // carries it, so that its saved bankroll need not change until then; one without it left the
+  // saved bankroll holding its cash-out already. Only a result that names its player has it.
+  std::optional<Money> bankroll;
 
   Money won() const { return cashOut - buyIn; }
 
@@ -39,11 +43,13 @@ struct GameResult {
 };
 
 void WriteGameResult(Files& files, const GameResult& result);
+// For a result kept up to date at every move: see Files::KeepFile.
+void KeepGameResult(Files& files, const GameResult& result);
 // None when no game has just ended. The file stays until DeleteWorkFile.
 std::optional<GameResult> ReadGameResult(const Files& files);
-// The same, but a work file that holds no sound result counts as none. The money of a result is
-// saved with it, so one that cannot be read costs only statistics. Anything but a readable file in
-// its place is still damage.
+// The same, but a work file that holds no sound result counts as none: without it, the visit goes
+// back to its start, whose bankroll was saved. Anything but a readable file in its place is still
+// damage.
 std::optional<GameResult> ReadResultIfSound(const Files& files);
 
 // The numbers, 1 to 52, of the two hole cards that won the championship.

@@ -48,6 +48,8 @@ class LineWriter {
   LineWriter& Fraction(double number);
 
   void Save(Files& files, std::string_view path) const { files.WriteFile(path, bytes_); }
+  // For a file kept up to date at every move: see Files::KeepFile.
+  void Keep(Files& files, std::string_view path) const { files.KeepFile(path, bytes_); }
 
  private:
   LineWriter& Number(std::string_view digits);

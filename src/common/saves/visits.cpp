@@ -28,16 +28,16 @@ double TripHoursAfter(double tripHours, GameCode game, PlayTime length) {
   return tripHours + (game == GameCode::Satellite ? kSatelliteHours : length.inHours());
 }
 
-void KeepResult(Files& files, const GameResult& result, Money bankroll) {
-  files.Together([&] {
-    WriteGameResult(files, result);
-    WriteSavedBankroll(files, bankroll);
-  });
+void KeepResult(Files& files, GameResult result, Money bankroll) {
+  result.bankroll = bankroll;
+  KeepGameResult(files, result);
 }
 
 SettledVisit SettleResult(Files& files, const GameResult& result, PlayTime length, Money bankroll) {
   const int player = result.player != 0 ? result.player : files.selectedPlayer();
-  if (result.player == 0) {
+  if (result.bankroll) {
+    bankroll = *result.bankroll;
+  } else if (result.player == 0) {
     if (const auto saved = ReadSavedBankroll(files, player)) bankroll = *saved + result.won();
   }
   SettledVisit settled = {ReadTripHours(files, player), BankrollOf(bankroll)};

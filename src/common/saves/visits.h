@@ -24,9 +24,11 @@ PlayTime VisitLength(const GameResult& result, TimeOfDay now);
 
 double TripHoursAfter(double tripHours, GameCode game, PlayTime length);
 
-// At the end of each hand or play: should the run stop before the next, the next start finds
-// `result` with the `bankroll` that already holds its cash-out, and settles the visit.
-void KeepResult(Files& files, const GameResult& result, Money bankroll);
+// Whenever the player's money moves: should the run stop before the next move, the next start
+// finds `result` carrying the `bankroll` that holds its cash-out, and settles the visit to it. Only
+// the work file is written, and lightly (see Files::KeepFile): the saved bankroll stays as the
+// visit found it, so that a power cut can take the visit back no further than its start.
+void KeepResult(Files& files, GameResult result, Money bankroll);
 
 struct SettledVisit {
   double tripHours = 0;
@@ -37,9 +39,9 @@ struct SettledVisit {
 // bankroll that holds its cash-out and removes the work file, in one step. A visit of less than a
 // minute adds no time, and only the money that it moved counts.
 //
-// A result that names its player came with its `bankroll`. One that does not was written by a
-// program that saves no bankroll: its money goes to the bankroll saved before the game, and the
-// result is the selected player's.
+// A result that carries its bankroll settles to that. Another that names its player came with
+// its `bankroll`. One that does not was written by a program that saves no bankroll: its money
+// goes to the bankroll saved before the game, and the result is the selected player's.
 SettledVisit SettleResult(Files& files, const GameResult& result, PlayTime length, Money bankroll);
 
 }  // namespace krav

@@ -78,7 +78,7 @@ void WriteTournamentState(Files& files, const TournamentState& event) {
   lines.Whole(event.lastSmallBlindSeat).Whole(event.lastBigBlindSeat);
   lines.Whole(event.bigBlind).Whole(event.ante);
   for (const Money stack : event.stacks) lines.Whole(stack);
-  lines.Save(files, files.PlayerFilePath(kTournamentStateFile));
+  lines.Keep(files, files.PlayerFilePath(kTournamentStateFile));
 }
 
 }  // namespace krav

@@ -59,6 +59,8 @@ TournamentState CreateTournamentState(int tableNumber, Chance& chance);
 Money NewcomersStack(const TournamentState& event, Money unit, Chance& chance);
 
 TournamentState ReadTournamentState(const Files& files);
+// Kept up to date at every move, as Files::KeepFile keeps a file: on the disc to stay by the next
+// hand-over, or the end of the run.
 void WriteTournamentState(Files& files, const TournamentState& event);
 // These also bring the dealer and the big blind in ChainState up to date.
 TournamentState LoadTournamentState(Services& services);

@@ -68,8 +68,9 @@ class Championship {
 
   Lineup SetUpHand() {
     DrawTable();
+    // The new players and the new level are saved with the hand that they begin, so that the deal
+    // waits on one save: should the run stop before, the saved event draws and raises them again.
     const TournamentState refilled = RefillEmptiedTable(event_, services_.chance);
-    Save(refilled);
     for (const Seat seat : kAllSeats) {
       if (refilled.stacks[seat] != event_.stacks[seat]) {
         game_.SeatNewPlayer(seat, refilled.stacks[seat]);
@@ -99,7 +100,6 @@ class Championship {
     event_ = raised;
     services_.state.stakeUnit = static_cast<int>(event_.bigBlind);
     if (chipsGoOut) ChainWith("colorup", SetUpForRace(lineup));
-    Save(event_);
   }
 
   // The race takes the place of the hand that has been set up.

@@ -85,13 +85,19 @@ class Satellite {
   void BeginLevel(const SatelliteState& raised) {
     game_.ShowLevelClock("1");
     game_.ShowLevelBanner(raised.level());
-    Keep(raised);
+    // It is saved with the hand that it begins, so that the deal waits on one save: should the run
+    // stop before, the saved satellite raises it again.
+    Adopt(raised);
   }
 
   void Keep(const SatelliteState& state) {
+    Adopt(state);
+    Save(state);
+  }
+
+  void Adopt(const SatelliteState& state) {
     state_ = state;
     services_.state.stakeUnit = static_cast<int>(state.bigBlind);
-    Save(state);
   }
 
   void Save(const SatelliteState& state) {

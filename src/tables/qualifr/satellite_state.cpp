@@ -65,7 +65,7 @@ void WriteSatelliteState(Files& files, const SatelliteState& satellite) {
   lines.Whole(satellite.lastSmallBlindSeat).Whole(satellite.lastBigBlindSeat);
   lines.Whole(satellite.bigBlind);
   for (const Money stack : satellite.stacks) lines.Whole(stack);
-  lines.Save(files, files.PlayerFilePath(kSatelliteStateFile));
+  lines.Keep(files, files.PlayerFilePath(kSatelliteStateFile));
 }
 
 }  // namespace krav::qualifr

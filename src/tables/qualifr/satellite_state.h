@@ -19,6 +19,8 @@ std::optional<SatelliteState> RaiseBlindLevel(SatelliteState satellite);
 
 // None when the player has no satellite to resume.
 std::optional<SatelliteState> ReadSatelliteState(const Files& files);
+// Kept up to date at every move, as Files::KeepFile keeps a file: on the disc to stay by the next
+// hand-over, or the end of the run.
 void WriteSatelliteState(Files& files, const SatelliteState& satellite);
 
 }  // namespace krav::qualifr

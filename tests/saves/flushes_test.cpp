@@ -1,0 +1,95 @@
+// What a click at a table waits on: a flush to disc and a rename for each move of the player's
+// chips, and none for a click that moves none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "hard_use/mid_trip.h"
+#include "support/file_calls.h"
+#include "support/poker_bot.h"
+#include "support/tournament_files.h"
+
+namespace krav {
+namespace {
+
+constexpr int kHands = 12;
+
+bool OffersToDeal(const Playthrough& game) {
+  return std::ranges::any_of(game.happenings(),
+                             [](const Happening& happening) { return happening.name == "Deal"; });
+}
+
+struct Play {
+  int hands = 0;
+  int answersThatSaved = 0;
+  // Only the answer that ends a hand may move the chips twice: the last bet, then the pot.
+  int answersThatSavedTwice = 0;
+  int flushes = 0;
+};
+
+// Plays some hands from the first menu between them on, calling every bet, and looks at the files
+// after each answer. The visit or the event may end first: its end is saved to stay, at a cost of
+// its own.
+Play PlayAndWatchTheFiles(const Sandbox& sandbox, const RunOptions& options) {
+  Playthrough game(sandbox, options);
+  PokerBot bot(game, PokerBot::Style::Calls);
+  bot.PlayUntil([&] { return OffersToDeal(game); });
+  Play play;
+  auto files = AllFiles(sandbox);
+  FileCallCount before = FileCallsSoFar();
+  bot.PlayUntil([&] {
+    if (game.program() != options.start) return true;
+    const FileCallCount waited = FileCallsSoFar() - before;
+    auto now = AllFiles(sandbox);
+    if (now == files) {
+      EXPECT_EQ(waited.flushes, 0) << "after an answer that saved nothing";
+      EXPECT_EQ(waited.renames, 0) << "after an answer that saved nothing";
+    } else {
+      // Each save flushes its own file, and never the folder.
+      EXPECT_EQ(waited.flushes, waited.renames);
+      EXPECT_LE(waited.renames, 2);
+      ++play.answersThatSaved;
+      if (waited.renames > 1) ++play.answersThatSavedTwice;
+    }
+    play.flushes += waited.flushes;
+    files = std::move(now);
+    before = FileCallsSoFar();
+    if (OffersToDeal(game)) ++play.hands;
+    return play.hands == kHands;
+  });
+  EXPECT_EQ(game.complaints(), "");
+  EXPECT_GT(play.hands, 0);
+  EXPECT_LE(play.answersThatSavedTwice, play.hands);
+  return play;
+}
+
+TEST(Flushes, AClickAtATableWaitsOnOneFlushForEachMoveOfChipsAndOnNoneWithout) {
+  {
+    SCOPED_TRACE("hold'em");
+    const Sandbox sandbox;
+    SaveTrip(sandbox);
+    const Play play =
+        PlayAndWatchTheFiles(sandbox, {.start = "holdem", .bankroll = kSavedBankroll, .stake = 10});
+    EXPECT_EQ(play.hands, kHands);
+    // The blinds, a call or a check on each street, and the pot.
+    EXPECT_GE(play.answersThatSaved, 2 * kHands);
+    EXPECT_LE(play.flushes, 6 * kHands);
+  }
+  {
+    SCOPED_TRACE("satellite");
+    TournamentFiles saved;
+    const Play play = PlayAndWatchTheFiles(saved.sandbox(), {.start = "qualifr"});
+    EXPECT_GE(play.answersThatSaved, play.hands);
+  }
+  {
+    SCOPED_TRACE("championship");
+    TournamentFiles saved;
+    Chance chance(1);
+    saved.SetEvent(CreateTournamentState(6, chance));
+    const Play play = PlayAndWatchTheFiles(saved.sandbox(), {.start = "grandtbl"});
+    EXPECT_GE(play.answersThatSaved, play.hands);
+  }
+}
+
+}  // namespace
+}  // namespace krav
