@@ -22,8 +22,6 @@ bool OffersToDeal(const Playthrough& game) {
 struct Play {
   int hands = 0;
   int answersThatSaved = 0;
-  // Only the answer that ends a hand may move the chips twice: the last bet, then the pot.
-  int answersThatSavedTwice = 0;
   int flushes = 0;
 };
 
@@ -45,11 +43,11 @@ Play PlayAndWatchTheFiles(const Sandbox& sandbox, const RunOptions& options) {
       EXPECT_EQ(waited.flushes, 0) << "after an answer that saved nothing";
       EXPECT_EQ(waited.renames, 0) << "after an answer that saved nothing";
     } else {
-      // Each save flushes its own file, and never the folder.
-      EXPECT_EQ(waited.flushes, waited.renames);
-      EXPECT_LE(waited.renames, 2);
+      // A save flushes its own file, and never the folder. The answer that ends a hand saves once,
+      // since the last bet made already settles it.
+      EXPECT_EQ(waited.flushes, 1);
+      EXPECT_EQ(waited.renames, 1);
       ++play.answersThatSaved;
-      if (waited.renames > 1) ++play.answersThatSavedTwice;
     }
     play.flushes += waited.flushes;
     files = std::move(now);
@@ -59,7 +57,6 @@ Play PlayAndWatchTheFiles(const Sandbox& sandbox, const RunOptions& options) {
   });
   EXPECT_EQ(game.complaints(), "");
   EXPECT_GT(play.hands, 0);
-  EXPECT_LE(play.answersThatSavedTwice, play.hands);
   return play;
 }
 
