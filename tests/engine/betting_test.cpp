@@ -26,9 +26,12 @@ constexpr const char* kRaise = "click 380 230";
 constexpr std::string_view kNoTies =
     "AS AH KS KH QS QH 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AC 2S 7H 9D 3D JS 4D 4H";
 
+constexpr bool kNoTips = false;
+
 class Hand {
  public:
-  // The button is on the seat before the small blind, and everybody has plenty of chips.
+  // The button is on the seat before the small blind, and everybody has plenty of chips. The one
+  // winner of a pot above five bets tips the dealer, unless there are no tips.
   Hand(int stake, Seat smallBlind, ComputerPlayers players,
        std::shared_ptr<const BettingStructure> betting = std::make_shared<LimitBetting>(),
        bool tips = true)
@@ -63,7 +66,10 @@ class Hand {
   void PlayCutShort(const std::vector<std::string>& commands, std::string_view top) {
     bench_.commands.assign(commands.begin(), commands.end());
     try {
-      game_.PlayHand(StackedDeck(top), [this](const HandIfEnded& hand) { kept = hand; });
+      game_.PlayHand(StackedDeck(top), [this](const HandIfEnded& hand) {
+        kept = hand;
+        keeps.push_back(hand);
+      });
     } catch (const WindowClosed&) {
       closed = true;
     }
@@ -99,6 +105,7 @@ class Hand {
  public:
   Table& table;
   std::optional<HandIfEnded> kept;
+  std::vector<HandIfEnded> keeps;
   bool closed = false;
 };
 
@@ -490,7 +497,7 @@ Money Chips(const PerSeat<Money>& stacks) {
 // At $30-$60, where nothing is raked, and with no tip.
 std::unique_ptr<Hand> HandWith(const AllIn& allIn) {
   auto hand = std::make_unique<Hand>(30, allIn.smallBlind, Plan(allIn.plan),
-                                     std::make_shared<LimitBetting>(), false);
+                                     std::make_shared<LimitBetting>(), kNoTips);
   hand->table[kHumanSeat].stack = allIn.humansStack;
   return hand;
 }
@@ -536,26 +543,57 @@ TEST(CutShort, AllInTheCardsDecideAndAKillLeavesWhatACloseDoes) {
   }
 }
 
-// All in on the big blind for $8 at $5-$10, and called by the small blind. Before the call the
-// blinds alone are no pot to rake; after it the human's aces win $14, what is left of $16 once the
-// house has taken its $2, whether or not the dealer has taken it yet.
+// All in on the big blind and called by the small blind. Before the call, and after it, the human's
+// aces win what is left of the pot once the house has taken what the play would take, whether or
+// not the dealer has taken it yet: at $5-$10 nothing from the blinds alone ($13), $2 from $16; at
+// $15-$30, when a new dealer comes, $25 from $35 and from $40.
 TEST(CutShort, AHandLeftToTheCardsIsRakedAsThePlayWouldRakeIt) {
-  for (int ticks = 0; ticks <= 400; ticks += 4) {
-    SCOPED_TRACE(ticks);
-    Hand hand(10, 4, Only({4}, Action::Call), std::make_shared<LimitBetting>(), false);
-    hand.table[kHumanSeat].stack = 8;
-    const Money chips = Chips(hand.ifEndedNow().stacks);
-    hand.PlayCutShort({"after " + std::to_string(ticks) + " close", kCallOrBet},
-                      kAcesForTheHumanOnly);
-    const PerSeat<Money> stacks = hand.ifEndedNow().stacks;
-    if (stacks[kHumanSeat] == 13) {
-      EXPECT_EQ(Chips(stacks), chips);
-    } else {
-      EXPECT_EQ(stacks[kHumanSeat], 14);
-      EXPECT_EQ(Chips(stacks), chips - 2);
+  const struct {
+    int stake;
+    int handsPlayed;
+    Money humansStack;
+    Money beforeTheCall;
+    Money afterTheCall;
+    Money rake;
+    Money rakeOfTheBlinds;
+  } cases[] = {{10, 0, 8, 13, 14, 2, 0}, {30, 20, 20, 10, 15, 25, 25}};
+  for (const auto& c : cases) {
+    for (int ticks = 0; ticks <= 400; ticks += 4) {
+      SCOPED_TRACE(testing::Message() << "$" << c.stake << ", closed after " << ticks << " ticks");
+      Hand hand(c.stake, 4, Only({4}, Action::Call), std::make_shared<LimitBetting>(), kNoTips);
+      hand.table.handsPlayed = c.handsPlayed;
+      hand.table[kHumanSeat].stack = c.humansStack;
+      const Money chips = Chips(hand.ifEndedNow().stacks);
+      hand.PlayCutShort({"after " + std::to_string(ticks) + " close", kCallOrBet},
+                        kAcesForTheHumanOnly);
+      const PerSeat<Money> stacks = hand.ifEndedNow().stacks;
+      if (stacks[kHumanSeat] == c.beforeTheCall) {
+        EXPECT_EQ(Chips(stacks), chips - c.rakeOfTheBlinds);
+      } else {
+        EXPECT_EQ(stacks[kHumanSeat], c.afterTheCall);
+        EXPECT_EQ(Chips(stacks), chips - c.rake);
+      }
+      EXPECT_EQ(hand.kept->stacks, stacks);
     }
-    EXPECT_EQ(hand.kept->stacks, stacks);
   }
+}
+
+// The human raises a short all-in bet on the river, which nobody can answer, so the raise makes the
+// last bet of the hand. Whatever the game keeps once its chips are in counts it as a raise.
+TEST(CutShort, ARaiseThatMakesTheLastBetIsCountedWithItsChips) {
+  Hand hand(30, 1, Plan({{3, {Action::Call, Action::Call, Action::Call, Action::Bet}}}));
+  hand.table[3].stack = 70;
+  hand.PlayCutShort({kCallOrBet, kCallOrBet, kFoldOrCheck, kFoldOrCheck, kRaise, kCallOrBet,
+                     kCallOrBet},
+                    kAcesForTheHumanOnly);
+  ASSERT_EQ(hand.table.raisesHuman, 1) << "the human raised";
+  int counted = 0;
+  for (const HandIfEnded& kept : hand.keeps) {
+    if (kept.table[kHumanSeat].stack >= 10'000 - 30) continue;
+    EXPECT_EQ(kept.table.raisesHuman, 1);
+    ++counted;
+  }
+  EXPECT_GT(counted, 0);
 }
 
 }  // namespace

@@ -348,5 +348,33 @@ TEST(KilledOrClosed, InATournamentAllInTheCardsPlayTheHandOut) {
   }
 }
 
+// All in by a call of the big blind, with the aces, and the window closed at moments while the
+// others act on it and the board is dealt: the hand is counted and the aces win the player's part
+// of the pot, where the fold would have lost it all.
+TEST(KilledOrClosed, InTheChampionshipAllInByACallTheCardsPlayTheHandOut) {
+  const TournamentState before = With(EventAt(Stage::FirstDay, 150, 70, 4), {kHumanSeat}, 150);
+  for (const int ticks : {20, 60, 120}) {
+    SCOPED_TRACE(testing::Message() << "closed " << ticks << " ticks after the call");
+    const Sandbox sandbox;
+    SaveTrip(sandbox);
+    WriteTournamentState(sandbox.files(), before);
+    RigDeckFor(sandbox, kHumanSeat);
+    {
+      Playthrough game(sandbox, {.start = "grandtbl"});
+      PokerBot bot(game, Calls);
+      bot.PlayUntil([&] { return game.saw(" to you.)"); });
+      const auto call = std::ranges::find(game.happenings(), "Call", &Happening::name);
+      ASSERT_NE(call, game.happenings().end());
+      const Point at = call->at + Point{1, 1};
+      game.Command("after " + std::to_string(ticks) + " close");
+      game.Click(at);
+    }
+    const TournamentState after = ReadTournamentState(sandbox.files());
+    EXPECT_EQ(after.handsPlayed, before.handsPlayed + 1);
+    EXPECT_EQ(TableChips(after), TableChips(before));
+    EXPECT_GT(after.stacks[kHumanSeat], before.stacks[kHumanSeat]);
+  }
+}
+
 }  // namespace
 }  // namespace krav

@@ -83,7 +83,7 @@ bool Game::humanLeftToTheCards() const {
   return !table_[table_.humanSeat].out && !humanCanStillDecide();
 }
 
-void Game::SeatMoved(Seat seat) {
+void Game::ChipsMoved(Seat seat) {
   if (endsLastRound(seat)) return NoMoreBets();
   if (seat == table_.humanSeat || humanLeftToTheCards()) KeepHand();
 }

@@ -80,7 +80,7 @@ class Game {
   Rating BestHand(Seat seat) const { return BestHandOf(seatCards_[seat], table_.board); }
   // What the house takes from the pot of this hand, at the moment the game chooses.
   virtual Rake RakeDue(const Table& /*table*/) const { return {}; }
-  // Whose round is the hand's last.
+  // The hand's last street.
   virtual Street lastStreet() const = 0;
   // Nobody has anything more to decide in this hand, though cards may be still to come.
   virtual void LastBetMade() {}
@@ -110,6 +110,8 @@ class Game {
   void CarryOut(const Decision& decision, const Turn& turn);
   // Once a hand.
   void TakeRake();
+  // What is due, out of what there is.
+  Rake RakeNow(const Table& table) const;
   void EndBettingRound();
   // The hole cards are out, and nobody has looked at them yet.
   void HoleCardsDealt();
@@ -132,8 +134,9 @@ class Game {
 
  private:
   // The human's take may have changed: whenever the human's own chips move, and whenever anybody's
-  // do once the cards alone decide it. Called as soon as the table has changed, before it is shown.
-  void SeatMoved(Seat seat);
+  // do once the cards alone decide it. `seat` is whose they were, if anybody's. Called as soon as
+  // the table has changed, before it is shown.
+  void ChipsMoved(Seat seat);
   // Whether the turn of `seat`, as far as it has gone, ends the last round of the hand.
   bool endsLastRound(Seat seat) const;
   void KeepHand() const;
@@ -149,7 +152,8 @@ class Game {
   void TakeTurn(Seat seat);
   Decision AskHuman(const Turn& turn);
   Action AskFoldCallRaise(const Turn& turn);
-  Money PutChipsIn(Seat seat, Money amount);
+  // A forced bet when `toCall` is none. Returns what went in, which is no more than the seat has.
+  Money PutChipsIn(Seat seat, Money amount, std::optional<Money> toCall = std::nullopt);
   void MuckCards(Seat seat);
 
   void RefundUncalledBet();

@@ -15,14 +15,12 @@ void Game::BettingRound(Seat first) {
   do {
     const Money highest = table_.highestBet();
     TakeTurn(seat);
-    turnSeat_ = kNoSeat;
     if (table_[seat].roundBet > highest) roundEnd_ = seat;
     if (betting_->reachedCap(table_)) {
       view_.DealerSays("It's capped", 2);
       table_.raiseCount = kCapped;
     }
     seat = table_.liveAfter(seat);
-    if (seat == roundEnd_ && table_.street == lastStreet()) NoMoreBets();
     services_.clock.PauseTicks(view_.style().turnTicks);
   } while (seat != roundEnd_);
 }
@@ -47,7 +45,8 @@ void Game::CarryOut(const Decision& decision, const Turn& turn) {
   if (decision.action == Action::Fold && turn.toCall > 0) {
     MuckCards(turn.seat);
     // The human's own fold changes nothing of what was kept: it was the fold all along.
-    if (turn.seat != table_.humanSeat) SeatMoved(turn.seat);
+    if (turn.seat != table_.humanSeat) ChipsMoved(turn.seat);
+    turnSeat_ = kNoSeat;
     view_.AnnounceAtSeat(turn.seat, " Fold ", Stress::Routine);
     return;
   }
@@ -68,6 +67,7 @@ void Game::CarryOut(const Decision& decision, const Turn& turn) {
     view_.AnnounceAtSeat(turn.seat, turn.isOption ? " Go Ahead " : " Check ",
                          turn.isOption ? Stress::Notable : Stress::Routine);
   }
+  turnSeat_ = kNoSeat;
   if (observer_ != nullptr) {
     observer_->Acted(table_, turn.seat, table_[turn.seat].roundBet - before);
   }
@@ -78,40 +78,50 @@ void Game::Post(Seat seat, Money amount) {
 }
 
 void Game::PlaceBet(Seat seat, Money putIn, Money toCall) {
-  const Money amount = PutChipsIn(seat, putIn);
+  const Money amount = PutChipsIn(seat, putIn, toCall);
   if (toCall == 0) {
-    table_.NoteBet(seat, amount);
     view_.AnnounceAtSeat(seat, " Bet " + FormatMoney(amount) + " ", Stress::Routine);
   } else if (amount <= toCall) {
     view_.AnnounceAtSeat(seat, " Call " + FormatMoney(amount) + " ", Stress::Routine);
   } else {
     view_.AnnounceAtSeat(seat, " Raise " + FormatMoney(amount - toCall) + " ");
-    table_.NoteRaise(seat, amount - toCall);
   }
 }
 
-// Returns what went in, which is no more than the seat has.
-Money Game::PutChipsIn(Seat seat, Money amount) {
+Money Game::PutChipsIn(Seat seat, Money amount, std::optional<Money> toCall) {
   if (amount >= table_[seat].stack) {
     amount = table_[seat].stack;
     view_.AnnounceAtSeat(seat, (" " + FormatMoney(amount)).append(view_.style().allIn));
   }
   view_.ShowBet(seat, amount);
-  table_.PutIn(seat, amount);
-  SeatMoved(seat);
+  if (toCall) {
+    table_.Bet(seat, amount, *toCall);
+  } else {
+    table_.PutIn(seat, amount);
+  }
+  ChipsMoved(seat);
   view_.ShowStackOf(seat);
   return amount;
 }
 
+Rake Game::RakeNow(const Table& table) const {
+  Rake rake = RakeDue(table);
+  rake.amount = std::min(rake.amount, table.pot);
+  return rake;
+}
+
+// A hand cut short is raked as the play would rake it, until the chips have gone.
 void Game::TakeRake() {
-  raked_ = true;
-  const Rake rake = RakeDue(table_);
-  const Money amount = std::min(rake.amount, table_.pot);
-  if (amount == 0) return;
+  const Rake rake = RakeNow(table_);
+  if (rake.amount == 0) {
+    raked_ = true;
+    return;
+  }
   if (rake.announced) view_.DealerSays(view_.style().raking, 3);
-  table_.TakeFromPot(amount);
-  SeatMoved(kNoSeat);
-  view_.TakeFromBets(amount);
+  table_.TakeFromPot(rake.amount);
+  raked_ = true;
+  ChipsMoved(kNoSeat);
+  view_.TakeFromBets(rake.amount);
 }
 
 void Game::EndBettingRound() {

@@ -16,7 +16,7 @@ void Game::RefundUncalledBet() {
   view_.AnnounceAtSeat(refund->seat, " " + FormatMoney(refund->amount) + " Refund ");
   table_.PayFromPot(refund->seat, refund->amount);
   table_.potAtRoundStart = table_.pot;
-  SeatMoved(refund->seat);
+  ChipsMoved(refund->seat);
   view_.ShowStackOf(refund->seat);
   view_.DrawPotChips();
 }
@@ -128,7 +128,7 @@ HandIfEnded Game::IfEndedNow() const {
   } else if (deck_ && table.pot > 0) {
     if (humanCanStillDecide()) table.Muck(table.humanSeat);
     // As at the end of a round: the rake first, if it is still to come, then the bets to the pots.
-    if (!raked_) table.TakeFromPot(std::min(RakeDue(table).amount, table.pot));
+    if (!raked_) table.TakeFromPot(RakeNow(table).amount);
     CloseRound(table);
     const Deal deal = DealtOut(table, *deck_);
     PerSeat<HandValue> values{};

@@ -50,6 +50,16 @@ void Table::PutIn(Seat seat, Money amount) {
   ++actionsSinceRaise;
 }
 
+void Table::Bet(Seat seat, Money amount, Money toCall) {
+  PutIn(seat, amount);
+  if (toCall == 0) {
+    NoteBet(seat, amount);
+  } else if (amount > toCall) {
+    NoteRaise(seat, amount - toCall);
+  }
+}
+
+// `size` is what went in on top of any call.
 void Table::NoteBet(Seat seat, Money size) {
   closingSeat = seat;
   largestRaise = std::max(largestRaise, size);

@@ -124,12 +124,15 @@ struct Table : HandState {
   // Every seat is in again, with the chips it has.
   void ClearHand();
   void PutIn(Seat seat, Money amount);
-  // These follow PutIn. `size` is what went in on top of any call.
-  void NoteBet(Seat seat, Money size);
-  void NoteRaise(Seat seat, Money size);
+  // A bet, call or raise of the seat's own choosing, of `amount` against `toCall`.
+  void Bet(Seat seat, Money amount, Money toCall);
   void Muck(Seat seat);
   void TakeFromPot(Money amount);
   void PayFromPot(Seat seat, Money amount);
+
+ private:
+  void NoteBet(Seat seat, Money size);
+  void NoteRaise(Seat seat, Money size);
 };
 
 }  // namespace krav

@@ -1,0 +1,54 @@
+// A hand played on the script device and cut short by a closed window, to compare what a close
+// leaves with what a kill at the same moment would: the last that the game kept.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "support/playthrough.h"
+#include "tables/engine/game.h"
+
+namespace krav {
+
+struct HandCutShort {
+  std::optional<HandIfEnded> kept;
+  PerSeat<Money> ended{};  // as the close leaves them, or as the hand paid if it was not cut short
+
+  // Nobody left in the hand can bet any more.
+  bool leftToTheCards() const {
+    return kept && std::ranges::none_of(kept->table.seats(),
+                                        [&](Seat seat) { return kept->table[seat].canAct(); });
+  }
+};
+
+// Every seat starts with `stacks`. The window is closed `closeAfter` ticks into the hand, if at
+// all; every wait before that is answered with a click, since the human has no choice to make.
+template <typename Kind>
+HandCutShort PlayCutShort(const Sandbox& sandbox, int stake, Money stacks, const Deck& deck,
+                          std::optional<int> closeAfter) {
+  HandCutShort cut;
+  const auto play = [&](Services& services) {
+    services.state.dealerName = "Sally";
+    Kind game(services);
+    for (const Seat seat : game.table().seats()) game.table()[seat].stack = stacks;
+    game.StartHand();
+    try {
+      game.PlayHand(deck, [&](const HandIfEnded& hand) { cut.kept = hand; });
+    } catch (const WindowClosed&) {
+    }
+    cut.ended = game.IfEndedNow().stacks;
+  };
+  std::vector<std::string> opening;
+  if (closeAfter) opening.push_back("after " + std::to_string(*closeAfter) + " close");
+  Playthrough game(sandbox, {.stake = stake, .code = play}, opening);
+  constexpr int kMostWaits = 20;
+  for (int waits = 0; game.running(); ++waits) {
+    if (waits == kMostWaits) throw std::logic_error("The human is asked to decide");
+    game.Click({10, 10});
+  }
+  return cut;
+}
+
+}  // namespace krav
