@@ -106,30 +106,39 @@ TEST(ClosedWindow, AtVideoPokerLosesOnlyTheBetOfAHandDealt) {
   }
 }
 
-TEST(ClosedWindow, AtTheSlotMachineLosesOnlyTheBetOfASpinningReel) {
+// Coins bet on a pull not yet made come home. A pull is decided as the handle goes down, so it
+// counts as its reels will stop, however soon after it the window is closed.
+TEST(ClosedWindow, AtTheSlotMachineAPullCountsAsItsReelsWillStop) {
   using namespace slot;
   constexpr Money kCoin = 25;
-  const auto push = [](Playthrough& game, const Control& button) {
-    game.Click(button.zone.centre());
-  };
-  for (const bool spinning : {false, true}) {
-    SCOPED_TRACE(spinning);
+  // The bankroll of the next start, after `pulls` pulls of three coins and then a close: once the
+  // last pull's reels have stopped, or as they begin to turn. Three coins more may lie bet.
+  const auto closedAfter = [&](int pulls, bool whileSpinning, bool coinsBet = false) {
     const Sandbox sandbox;
-    const Money won =
-        CloseDuring(sandbox, {"slot", GameCode::Slots, kCoin}, [&](Playthrough& game) {
-          selector::Press(game, {selector::kOk});
-          push(game, kPlayThreeButton);
-          const Money before = WonSoFar(game);
-          for (int coin = 0; coin < 3; ++coin) push(game, kOneCoinButton);
-          if (spinning) {
-            game.Command("after 8 close");  // past the push of the button
-            push(game, kSpinButton);
-          }
-          return before;
-        });
-    EXPECT_EQ(NextStartsBankroll(sandbox, GameCode::Slots),
-              kSavedBankroll + won - (spinning ? 3 * kCoin : 0));
+    CloseDuring(sandbox, {"slot", GameCode::Slots, kCoin}, [&](Playthrough& game) {
+      selector::Press(game, {selector::kOk});
+      for (int pull = 1; pull <= pulls; ++pull) {
+        if (pull == pulls && whileSpinning) game.Command("after 8 close");
+        game.Click(kPlayThreeButton.zone.centre());
+      }
+      if (coinsBet) {
+        for (int coin = 0; coin < 3; ++coin) game.Click(kOneCoinButton.zone.centre());
+      }
+      return Money{0};
+    });
+    return NextStartsBankroll(sandbox, GameCode::Slots);
+  };
+  EXPECT_EQ(closedAfter(1, false, true), closedAfter(1, false));
+  int won = 0;
+  Money before = kSavedBankroll;
+  for (int pulls = 1; pulls <= 8; ++pulls) {
+    SCOPED_TRACE(pulls);
+    const Money stopped = closedAfter(pulls, false);
+    EXPECT_EQ(closedAfter(pulls, true), stopped);
+    if (stopped > before - 3 * kCoin) ++won;
+    before = stopped;
   }
+  EXPECT_GT(won, 0) << "no pull won";
 }
 
 // Once the player has cashed in, the casino shows the visit, and a close there keeps all of it.

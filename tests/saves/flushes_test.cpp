@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "attractions/slot/layout.h"
+#include "attractions/video/layout.h"
 #include "hard_use/mid_trip.h"
 #include "support/file_calls.h"
 #include "support/poker_bot.h"
+#include "support/selector.h"
 #include "support/tournament_files.h"
 
 namespace krav {
@@ -85,6 +88,40 @@ TEST(Flushes, AClickAtATableWaitsOnOneFlushForEachMoveOfChipsAndOnNoneWithout) {
     saved.SetEvent(CreateTournamentState(6, chance));
     const Play play = PlayAndWatchTheFiles(saved.sandbox(), {.start = "grandtbl"});
     EXPECT_GE(play.answersThatSaved, play.hands);
+  }
+}
+
+// A deal, a draw and a pull each wait on one flush at the most, a win and all.
+TEST(Flushes, AClickAtAMachineWaitsOnOneFlushAtTheMost) {
+  const struct {
+    std::string program;
+    Money coin;
+    std::vector<Point> playOnce;
+  } kMachines[] = {
+      {"video", 5, {video::kBetMaxButton.face().centre(), video::kDealDrawButton.face().centre()}},
+      {"slot", 25, {slot::kPlayThreeButton.zone.centre()}},
+  };
+  for (const auto& machine : kMachines) {
+    SCOPED_TRACE(machine.program);
+    const Sandbox sandbox;
+    SaveTrip(sandbox);
+    Playthrough game(sandbox,
+                     {.start = machine.program, .bankroll = kSavedBankroll, .stake = machine.coin});
+    selector::Press(game, {selector::kOk});
+    int saved = 0;
+    for (int play = 0; play < 20; ++play) {
+      for (const Point at : machine.playOnce) {
+        const auto files = AllFiles(sandbox);
+        const FileCallCount before = FileCallsSoFar();
+        game.Click(at);
+        const FileCallCount waited = FileCallsSoFar() - before;
+        const bool changed = AllFiles(sandbox) != files;
+        EXPECT_EQ(waited.flushes, changed ? 1 : 0);
+        EXPECT_EQ(waited.renames, changed ? 1 : 0);
+        saved += changed ? 1 : 0;
+      }
+    }
+    EXPECT_GE(saved, 20);
   }
 }
 

@@ -64,10 +64,12 @@ class Machine {
     return true;
   }
 
+  // The pull is decided as the handle goes down, and kept so before the reels turn.
   void SpinReels() {
-    cabinet_.StartGame();
-    const int winCoins = WinCoins(reels_.Spin(luck_), cabinet_.coinsBet());
-    cabinet_.Win(winCoins);
+    const Reels::Pull pull = Reels::Draw(luck_);
+    const int winCoins = WinCoins(pull.stops, cabinet_.coinsBet());
+    cabinet_.PlayDecidedGame(winCoins);
+    reels_.Spin(pull);
     if (winCoins >= kBigWin) {
       services_.clock.PauseTicks(kBlinkTicks);
       FlashLight(services_, kLight, [this] { PlayJackpotSound(services_); });

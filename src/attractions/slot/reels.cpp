@@ -33,9 +33,16 @@ Stops DrawTargets(Chance& chance) {
 
 }  // namespace
 
-Stops Reels::Spin(Chance& chance) {
-  const std::array reelStopTurn = DrawStopTurns(chance);
-  const Stops reelTarget = DrawTargets(chance);
+Reels::Pull Reels::Draw(Chance& chance) {
+  Pull pull;
+  pull.stopTurns = DrawStopTurns(chance);
+  pull.stops = DrawTargets(chance);
+  return pull;
+}
+
+void Reels::Spin(const Pull& pull) {
+  const std::array<int, kReels>& reelStopTurn = pull.stopTurns;
+  const Stops& reelTarget = pull.stops;
   int stopped = 0;
   for (int step = 0; stopped < kReels; ++step) {
     const int turn = 1 + step / kStopsOnStrip;
@@ -50,7 +57,6 @@ Stops Reels::Spin(Chance& chance) {
     if (isHome(stopped)) PlayReelStopSound(services_, ++stopped);
     services_.clock.DelayLoop(delay);
   }
-  return reelTarget;
 }
 
 void Reels::Advance(int reel) {

@@ -11,8 +11,14 @@ class Reels {
   explicit Reels(Services& services)
       : services_(services), strip_(services.LoadImage("slotreel")) {}
 
-  // They come to rest from left to right. Returns where.
-  Stops Spin(Chance& chance);
+  // Where the reels will come to rest, and in which turn of the strip each, as the handle is pulled.
+  struct Pull {
+    std::array<int, kReels> stopTurns;
+    Stops stops;
+  };
+  static Pull Draw(Chance& chance);
+  // They come to rest from left to right.
+  void Spin(const Pull& pull);
 
  private:
   void Advance(int reel);

@@ -87,6 +87,12 @@ void Cabinet::StartGame() {
   KeepResultSoFar();
 }
 
+void Cabinet::PlayDecidedGame(int coins) {
+  account_.StartGame();
+  account_.AddCredits(coins);
+  KeepResultSoFar();
+}
+
 void Cabinet::Win(int coins) {
   account_.AddCredits(coins);
   KeepResultSoFar();

@@ -52,6 +52,9 @@ class Cabinet {
   void StartGame();
   // A win is the player's as soon as it is known, however long the machine takes to show it.
   void Win(int coins);
+  // A game whose win is known as it starts, such as a pull of the handle: the bet goes and the win
+  // comes at once, in one save.
+  void PlayDecidedGame(int coins);
   void WinJackpot(Money prize);
   void FinishGame();
 
