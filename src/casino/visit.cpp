@@ -18,8 +18,8 @@ bool IsRingGame(GameCode game) {
   return game == GameCode::Holdem || game == GameCode::Omaha || game == GameCode::Stud;
 }
 
-// A result that cannot be read was damaged from outside, since a save is never torn. Without it the
-// visit goes back to its start, when the bankroll was saved.
+// Only a result of the four lines of old may be unreadable and discarded: its money is in the
+// saved bankroll already.
 std::optional<GameResult> ReadOrDiscardResult(Files& files) {
   std::optional<GameResult> result = ReadResultIfSound(files);
   if (!result) DeleteWorkFile(files);

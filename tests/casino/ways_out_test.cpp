@@ -107,12 +107,23 @@ TEST_F(WaysOut, ADamagedTripFileIsNamedAndLeftAlone) {
   }
 }
 
-TEST_F(WaysOut, ADamagedWorkFileIsDiscarded) {
+// Of four lines, it holds no money, which the saved bankroll has. Once it names its player, it may
+// hold the money of the visit, and is named and left alone.
+TEST_F(WaysOut, ADamagedWorkFileIsDiscardedUnlessItNamesItsPlayer) {
   sandbox.Write("tempfile", "10:00:00\r\n" + NumberLines({400, 900, 12}));
   Start(4'000);
   EXPECT_TRUE(game->drew("casino", 7));
   EXPECT_FALSE(sandbox.has("tempfile"));
   EXPECT_EQ(sandbox.Read("player1.tim"), "2\r\n");
+
+  const std::string damaged = "10:00:00\r\n" + NumberLines({400, 900, 4, 1}) + "all\r\n";
+  sandbox.Write("tempfile", damaged);
+  Start(4'000);
+  game->Press("enter");
+  EXPECT_NE(game->status(), 0);
+  EXPECT_THAT(game->complaints(), testing::HasSubstr("tempfile"));
+  EXPECT_EQ(sandbox.Read("tempfile"), damaged);
+  EXPECT_EQ(sandbox.Read("player1.br"), BankrollBytes(4'000));
 }
 
 TEST_F(WaysOut, AMissingPictureEndsTheRunButLosesNothing) {

@@ -6,7 +6,9 @@
 
 #include "attractions/slot/layout.h"
 #include "attractions/video/layout.h"
+#include "common/tournament/re_entry.h"
 #include "hard_use/mid_trip.h"
+#include "support/events.h"
 #include "support/file_calls.h"
 #include "support/poker_bot.h"
 #include "support/selector.h"
@@ -20,6 +22,13 @@ constexpr int kHands = 12;
 bool OffersToDeal(const Playthrough& game) {
   return std::ranges::any_of(game.happenings(),
                              [](const Happening& happening) { return happening.name == "Deal"; });
+}
+
+// The player's stack, under the table, has been shown empty since the last answer.
+bool LeftAllIn(const Playthrough& game) {
+  return std::ranges::any_of(game.happenings(), [](const Happening& happening) {
+    return happening.name == "     $O     ";
+  });
 }
 
 struct Play {
@@ -46,10 +55,16 @@ Play PlayAndWatchTheFiles(const Sandbox& sandbox, const RunOptions& options) {
       EXPECT_EQ(waited.flushes, 0) << "after an answer that saved nothing";
       EXPECT_EQ(waited.renames, 0) << "after an answer that saved nothing";
     } else {
-      // A save flushes its own file, and never the folder. The answer that ends a hand saves once,
-      // since the last bet made already settles it.
-      EXPECT_EQ(waited.flushes, 1);
-      EXPECT_EQ(waited.renames, 1);
+      // A save flushes its own file, and never the folder. A click saves what it does, and the
+      // others' bets that follow may end the betting, which settles the hand: a second save. Once
+      // the player is all in, every bet of the others changes how the hand would end, and is kept
+      // in its turn.
+      EXPECT_EQ(waited.flushes, waited.renames);
+      EXPECT_EQ(waited.folderFlushes, 0);
+      EXPECT_GE(waited.renames, 1);
+      if (!LeftAllIn(game)) {
+        EXPECT_LE(waited.renames, 2);
+      }
       ++play.answersThatSaved;
     }
     play.flushes += waited.flushes;
@@ -82,11 +97,31 @@ TEST(Flushes, AClickAtATableWaitsOnOneFlushForEachMoveOfChipsAndOnNoneWithout) {
     EXPECT_GE(play.answersThatSaved, play.hands);
   }
   {
+    // The second hand raises the blinds, which is saved with its deal.
+    SCOPED_TRACE("satellite, as the blinds rise");
+    TournamentFiles saved;
+    TournamentState satellite = EventAt(Stage::FirstDay, 9, 30, 2, 2'000);
+    satellite.handsAtLevel = 9;
+    saved.SetSatellite(satellite);
+    const Play play = PlayAndWatchTheFiles(saved.sandbox(), {.start = "qualifr"});
+    EXPECT_GE(play.answersThatSaved, play.hands);
+  }
+  {
     SCOPED_TRACE("championship");
     TournamentFiles saved;
     Chance chance(1);
     saved.SetEvent(CreateTournamentState(6, chance));
     const Play play = PlayAndWatchTheFiles(saved.sandbox(), {.start = "grandtbl"});
+    EXPECT_GE(play.answersThatSaved, play.hands);
+  }
+  {
+    // Back at the menu, for a hand with a new dealer, a new level and two new players, all saved
+    // with its deal.
+    SCOPED_TRACE("championship, at a new level");
+    TournamentFiles saved;
+    saved.SetEvent(With(AtEndOfLevel(EventAt(Stage::FirstDay, 150, 60, 2)), {6, 9}, 0));
+    const Play play = PlayAndWatchTheFiles(
+        saved.sandbox(), {.start = "grandtbl", .location = static_cast<int>(kResumeAtMenu)});
     EXPECT_GE(play.answersThatSaved, play.hands);
   }
 }
@@ -123,6 +158,27 @@ TEST(Flushes, AClickAtAMachineWaitsOnOneFlushAtTheMost) {
     }
     EXPECT_GE(saved, 20);
   }
+}
+
+// What a game keeps at one flush is on the disc to stay by the time the next program starts, and by
+// the end of the run.
+TEST(Flushes, AHandOverAndTheEndOfTheRunFlushTheFolder) {
+  TournamentFiles saved;
+  saved.SetEvent(EventAt(Stage::FirstDay, 150, 70, 3));
+  Playthrough game(saved.sandbox(), {.start = "grandtbl"});
+  PokerBot bot(game, PokerBot::Style::Folds);
+  const auto folderFlushesOf = [&](std::string_view button) {
+    const FileCallCount before = FileCallsSoFar();
+    bot.Choose(button);
+    return (FileCallsSoFar() - before).folderFlushes;
+  };
+  bot.PlayHand();
+  EXPECT_EQ(folderFlushesOf("Status"), 1);
+  EXPECT_EQ(game.program(), "status");
+  bot.Choose("Play");
+  bot.PlayHand();
+  EXPECT_EQ(folderFlushesOf("Break"), 1);
+  EXPECT_FALSE(game.running());
 }
 
 }  // namespace

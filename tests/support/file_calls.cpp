@@ -1,6 +1,7 @@
 #include "support/file_calls.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -11,6 +12,7 @@ namespace {
 
 std::atomic<int> flushes;
 std::atomic<int> renames;
+std::atomic<int> folderFlushes;
 RenameWatch watch;
 
 template <typename Function>
@@ -22,7 +24,7 @@ Function* Real(const char* name) {
 
 }  // namespace
 
-FileCallCount FileCallsSoFar() { return {flushes.load(), renames.load()}; }
+FileCallCount FileCallsSoFar() { return {flushes.load(), renames.load(), folderFlushes.load()}; }
 
 WatchedRenames::WatchedRenames(RenameWatch given) {
   if (watch) throw std::logic_error("Renames are watched already");
@@ -36,6 +38,8 @@ WatchedRenames::~WatchedRenames() { watch = nullptr; }
 extern "C" int fsync(int descriptor) {
   static auto* const real = krav::Real<int(int)>("fsync");
   ++krav::flushes;
+  struct stat entry {};
+  if (fstat(descriptor, &entry) == 0 && S_ISDIR(entry.st_mode)) ++krav::folderFlushes;
   return real(descriptor);
 }
 

@@ -10,9 +10,11 @@ namespace krav {
 struct FileCallCount {
   int flushes = 0;  // of a file or a folder
   int renames = 0;
+  int folderFlushes = 0;
 
   FileCallCount operator-(const FileCallCount& earlier) const {
-    return {flushes - earlier.flushes, renames - earlier.renames};
+    return {flushes - earlier.flushes, renames - earlier.renames,
+            folderFlushes - earlier.folderFlushes};
   }
 };
 

@@ -1,6 +1,8 @@
 #include "common/saves/game_result.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "common/poker/card.h"
 #include "common/saves/line_file.h"
@@ -11,6 +13,7 @@ namespace krav {
 namespace {
 
 constexpr Money kLargestAmount = 1'000'000'000'000;
+constexpr int kOldResultLines = 4;
 
 std::string WorkFile(const Files& files) { return files.WorkFilePath("tempfile"); }
 
@@ -44,6 +47,20 @@ LineWriter ResultLines(const GameResult& result) {
   lines.Whole(result.player);
   if (result.bankroll) lines.Whole(*result.bankroll);
   return lines;
+}
+
+// Past the four lines of old, a result names its player, and may carry the money of the visit,
+// which nothing else holds.
+bool NamesAPlayer(std::string_view bytes) {
+  int lines = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    if (bytes.substr(start, end - start).find_first_not_of(" \r") != std::string_view::npos) {
+      ++lines;
+    }
+    start = end + 1;
+  }
+  return lines > kOldResultLines;
 }
 
 }  // namespace
@@ -80,6 +97,7 @@ std::optional<GameResult> ReadResultIfSound(const Files& files) {
     // Something that is not a readable file stands in its place.
     throw;
   } catch (const FatalError&) {
+    if (NamesAPlayer(files.ReadFile(WorkFile(files)))) throw;
     return std::nullopt;
   }
 }

@@ -47,9 +47,9 @@ void WriteGameResult(Files& files, const GameResult& result);
 void KeepGameResult(Files& files, const GameResult& result);
 // None when no game has just ended. The file stays until DeleteWorkFile.
 std::optional<GameResult> ReadGameResult(const Files& files);
-// The same, but a work file that holds no sound result counts as none: without it, the visit goes
-// back to its start, whose bankroll was saved. Anything but a readable file in its place is still
-// damage.
+// The same, but a work file that holds no sound result of the four lines of old counts as none,
+// since its money is in the saved bankroll. A result that names its player, and anything but a
+// readable file in its place, is damage: the money of a visit may be in it alone.
 std::optional<GameResult> ReadResultIfSound(const Files& files);
 
 // The numbers, 1 to 52, of the two hole cards that won the championship.
