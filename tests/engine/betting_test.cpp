@@ -583,9 +583,9 @@ TEST(CutShort, AHandLeftToTheCardsIsRakedAsThePlayWouldRakeIt) {
 TEST(CutShort, ARaiseThatMakesTheLastBetIsCountedWithItsChips) {
   Hand hand(30, 1, Plan({{3, {Action::Call, Action::Call, Action::Call, Action::Bet}}}));
   hand.table[3].stack = 70;
-  hand.PlayCutShort({kCallOrBet, kCallOrBet, kFoldOrCheck, kFoldOrCheck, kRaise, kCallOrBet,
-                     kCallOrBet},
-                    kAcesForTheHumanOnly);
+  hand.PlayCutShort(
+      {kCallOrBet, kCallOrBet, kFoldOrCheck, kFoldOrCheck, kRaise, kCallOrBet, kCallOrBet},
+      kAcesForTheHumanOnly);
   ASSERT_EQ(hand.table.raisesHuman, 1) << "the human raised";
   int counted = 0;
   for (const HandIfEnded& kept : hand.keeps) {

@@ -11,7 +11,7 @@ class Reels {
   explicit Reels(Services& services)
       : services_(services), strip_(services.LoadImage("slotreel")) {}
 
-  // Where the reels will come to rest, and in which turn of the strip each, as the handle is pulled.
+  // Where the reels will come to rest, and in which turn of the strip each, drawn at the pull.
   struct Pull {
     std::array<int, kReels> stopTurns;
     Stops stops;
