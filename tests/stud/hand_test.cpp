@@ -126,28 +126,9 @@ TEST_F(StudHand, AllInOnTheAntesAndTheOddDollarOfASplitLeavesTheTable) {
   for (const Seat seat : after_.seats()) EXPECT_EQ(after_[seat].stack, seat <= 2 ? 2 : 0);
 }
 
-// With everybody all in on the ante, the cards alone play the hand. Once the antes are in, a close
-// at any moment, with a round half dealt or not, leaves what the hand goes on to pay, and a kill
-// leaves the same.
+// With everybody all in on the ante, the cards alone play the hand, a round half dealt or not.
 TEST(StudCutShort, AllInOnTheAntesTheHandIsDealtOutAsTheDealerWouldGoOn) {
-  const Sandbox sandbox;
-  for (const std::uint64_t seed : {1, 2, 3}) {
-    Chance chance(seed);
-    const Deck deck = ShuffleDeck(chance);
-    const HandCutShort paid = PlayCutShort<StudGame>(sandbox, 10, 1, deck, std::nullopt);
-    for (int ticks = 0; ticks <= 240; ticks += 6) {
-      SCOPED_TRACE(testing::Message() << seed << ", closed after " << ticks << " ticks");
-      const HandCutShort cut = PlayCutShort<StudGame>(sandbox, 10, 1, deck, ticks);
-      if (!cut.kept) {
-        EXPECT_EQ(cut.ended[4], 1) << "before the human's ante";
-        continue;
-      }
-      EXPECT_EQ(cut.kept->stacks, cut.ended);
-      if (cut.leftToTheCards()) {
-        EXPECT_EQ(cut.ended, paid.ended);
-      }
-    }
-  }
+  EXPECT_GT(ExpectEveryCutToBeKept<StudGame>(Sandbox(), 10, 1, {1, 2, 3}, 240), 0);
 }
 
 TEST(StudBetting, ThirdStreetAllowsFourRaisesOnTopOfTheCompletion) {

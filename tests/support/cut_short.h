@@ -2,11 +2,14 @@
 // leaves with what a kill at the same moment would: the last that the game kept.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "common/poker/deck.h"
 #include "support/playthrough.h"
 #include "tables/engine/game.h"
 
@@ -14,7 +17,9 @@ namespace krav {
 
 struct HandCutShort {
   std::optional<HandIfEnded> kept;
-  PerSeat<Money> ended{};  // as the close leaves them, or as the hand paid if it was not cut short
+  PerSeat<Money> ended{};
+  Seat humanSeat =
+      kNoSeat;  // as the close leaves them, or as the hand paid if it was not cut short
 
   // Nobody left in the hand can bet any more.
   bool leftToTheCards() const {
@@ -32,6 +37,7 @@ HandCutShort PlayCutShort(const Sandbox& sandbox, int stake, Money stacks, const
   const auto play = [&](Services& services) {
     services.state.dealerName = "Sally";
     Kind game(services);
+    cut.humanSeat = game.table().humanSeat;
     for (const Seat seat : game.table().seats()) game.table()[seat].stack = stacks;
     game.StartHand();
     try {
@@ -49,6 +55,34 @@ HandCutShort PlayCutShort(const Sandbox& sandbox, int stake, Money stacks, const
     game.Click({10, 10});
   }
   return cut;
+}
+
+// Closes the window every few ticks into hands dealt from these shuffles: a kill at that moment
+// leaves what the close does, and once nobody can bet, what the hand goes on to pay. Returns how
+// many of the closes came then.
+template <typename Kind>
+int ExpectEveryCutToBeKept(const Sandbox& sandbox, int stake, Money stacks,
+                           std::initializer_list<std::uint64_t> seeds, int lastTick) {
+  int leftToTheCards = 0;
+  for (const std::uint64_t seed : seeds) {
+    Chance chance(seed);
+    const Deck deck = ShuffleDeck(chance);
+    const HandCutShort paid = PlayCutShort<Kind>(sandbox, stake, stacks, deck, std::nullopt);
+    for (int ticks = 0; ticks <= lastTick; ticks += 6) {
+      SCOPED_TRACE(testing::Message() << "shuffle " << seed << ", closed after " << ticks);
+      const HandCutShort cut = PlayCutShort<Kind>(sandbox, stake, stacks, deck, ticks);
+      if (!cut.kept) {
+        EXPECT_EQ(cut.ended[cut.humanSeat], stacks) << "before the human's chips moved";
+        continue;
+      }
+      EXPECT_EQ(cut.kept->stacks, cut.ended);
+      if (cut.leftToTheCards()) {
+        EXPECT_EQ(cut.ended, paid.ended);
+        ++leftToTheCards;
+      }
+    }
+  }
+  return leftToTheCards;
 }
 
 }  // namespace krav
