@@ -17,9 +17,8 @@ namespace krav {
 
 struct HandCutShort {
   std::optional<HandIfEnded> kept;
-  PerSeat<Money> ended{};
-  Seat humanSeat =
-      kNoSeat;  // as the close leaves them, or as the hand paid if it was not cut short
+  PerSeat<Money> ended{};  // as the close leaves them, or as the hand paid if it was not cut short
+  Seat humanSeat = kNoSeat;
 
   // Nobody left in the hand can bet any more.
   bool leftToTheCards() const {

@@ -41,13 +41,11 @@ Reels::Pull Reels::Draw(Chance& chance) {
 }
 
 void Reels::Spin(const Pull& pull) {
-  const std::array<int, kReels>& reelStopTurn = pull.stopTurns;
-  const Stops& reelTarget = pull.stops;
   int stopped = 0;
   for (int step = 0; stopped < kReels; ++step) {
     const int turn = 1 + step / kStopsOnStrip;
     const auto isHome = [&](int reel) {
-      return turn >= reelStopTurn[reel] && reelPosition_[reel] == reelTarget[reel];
+      return turn >= pull.stopTurns[reel] && reelPosition_[reel] == pull.stops[reel];
     };
     int delay = 0;
     for (int reel = 0; reel < kReels; ++reel) {

@@ -89,8 +89,7 @@ void Cabinet::StartGame() {
 
 void Cabinet::PlayDecidedGame(int coins) {
   account_.StartGame();
-  account_.AddCredits(coins);
-  KeepResultSoFar();
+  Win(coins);
 }
 
 void Cabinet::Win(int coins) {

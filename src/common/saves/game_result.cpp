@@ -1,8 +1,6 @@
 #include "common/saves/game_result.h"
 
-#include <algorithm>
 #include <charconv>
-#include <string_view>
 
 #include "common/poker/card.h"
 #include "common/saves/line_file.h"
@@ -51,16 +49,10 @@ LineWriter ResultLines(const GameResult& result) {
 
 // Past the four lines of old, a result names its player, and may carry the money of the visit,
 // which nothing else holds.
-bool NamesAPlayer(std::string_view bytes) {
-  int lines = 0;
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
-    if (bytes.substr(start, end - start).find_first_not_of(" \r") != std::string_view::npos) {
-      ++lines;
-    }
-    start = end + 1;
-  }
-  return lines > kOldResultLines;
+bool NamesAPlayer(const Files& files) {
+  LineReader lines(files, WorkFile(files));
+  for (int line = 0; line < kOldResultLines && !lines.AtEnd(); ++line) lines.Text();
+  return !lines.AtEnd();
 }
 
 }  // namespace
@@ -97,7 +89,7 @@ std::optional<GameResult> ReadResultIfSound(const Files& files) {
     // Something that is not a readable file stands in its place.
     throw;
   } catch (const FatalError&) {
-    if (NamesAPlayer(files.ReadFile(WorkFile(files)))) throw;
+    if (NamesAPlayer(files)) throw;
     return std::nullopt;
   }
 }

@@ -73,8 +73,9 @@ void Game::HoleCardsDealt() {
 
 void Game::NoMoreBets() {
   if (std::exchange(lastBetMade_, true)) return;
-  LastBetMade();
-  KeepHand();
+  const HandIfEnded hand = IfEndedNow();
+  LastBetMade(hand);
+  if (keep_) keep_(hand);
 }
 
 bool Game::humanCanStillDecide() const { return !lastBetMade_ && hasTurn(table_.humanSeat); }

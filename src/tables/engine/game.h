@@ -82,8 +82,9 @@ class Game {
   virtual Rake RakeDue(const Table& /*table*/) const { return {}; }
   // The hand's last street.
   virtual Street lastStreet() const = 0;
-  // Nobody has anything more to decide in this hand, though cards may be still to come.
-  virtual void LastBetMade() {}
+  // Nobody has anything more to decide in this hand, though cards may be still to come. `hand` is
+  // how it ends.
+  virtual void LastBetMade(const HandIfEnded& /*hand*/) {}
 
   virtual Rect cardArea(Seat seat) const = 0;
   // Face up, as the human holds them to look at them.

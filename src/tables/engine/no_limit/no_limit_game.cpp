@@ -138,8 +138,8 @@ void NoLimitGame::PassOverStreet() {
   services_.clock.PauseSeconds(2);
 }
 
-void NoLimitGame::LastBetMade() {
-  if (decided_) std::exchange(decided_, {})(AfterHandOf(IfEndedNow()));
+void NoLimitGame::LastBetMade(const HandIfEnded& hand) {
+  if (decided_) std::exchange(decided_, {})(AfterHandOf(hand));
 }
 
 void NoLimitGame::TurnUpHoleCards() {

@@ -50,7 +50,7 @@ class NoLimitGame : public FlopGame {
   // Not against a lone opponent who is all in.
   bool offersOption() const override { return table_.liveCount() > 2 || table_.ableCount() == 2; }
   void PassOverStreet() override;
-  void LastBetMade() override;
+  void LastBetMade(const HandIfEnded& hand) override;
   void TurnUpHoleCards() override;
 
   TournamentState AfterHandOf(const HandIfEnded& hand) const {
